@@ -1,0 +1,50 @@
+# ml_add_library(NAME [SHARED] DIRS dir... LIBS lib...)
+# Builds a library from every .cpp below the given source folders, so that a new class needs a
+# header and a source file and no change to any CMakeLists.txt.
+function(ml_add_library name)
+  cmake_parse_arguments(ARG "SHARED" "" "DIRS;LIBS;PRIVATE_LIBS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui)
+    list(APPEND sources ${found})
+  endforeach()
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE mirrorlane_options ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# ml_add_tests(DIR dir LIBS lib...)
+# Every subfolder of DIR that holds *_test.cpp files becomes one GoogleTest program named after
+# the folder's path, registered with CTest test by test.
+function(ml_add_tests)
+  cmake_parse_arguments(ARG "" "DIR;PREFIX" "LIBS" ${ARGN})
+  if(MIRRORLANE_FUZZ)
+    return()  # the fuzz build compiles the libraries and the fuzz targets only
+  endif()
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${ARG_DIR}/*_test.cpp)
+  set(dirs)
+  foreach(t IN LISTS tests)
+    get_filename_component(d ${t} DIRECTORY)
+    list(APPEND dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  foreach(d IN LISTS dirs)
+    file(RELATIVE_PATH rel ${ARG_DIR} ${d})
+    string(REPLACE "/" "_" rel "${rel}")
+    if(rel STREQUAL "")
+      set(rel "main")
+    endif()
+    set(exe ${ARG_PREFIX}_${rel}_tests)
+    file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h)
+    add_executable(${exe} ${srcs})
+    target_link_libraries(${exe} PRIVATE ${ARG_LIBS} mirrorlane_options mirrorlane_testsupport
+      GTest::gtest GTest::gmock)
+    gtest_discover_tests(${exe}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MIRRORLANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};MIRRORLANE_BINARY_DIR=${CMAKE_BINARY_DIR}"
+      DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()
