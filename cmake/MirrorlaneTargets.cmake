@@ -6,6 +6,7 @@ function(ml_add_library name)
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui)
+    list(FILTER found EXCLUDE REGEX "/tests/")  # test programs are built by ml_add_tests
     list(APPEND sources ${found})
   endforeach()
   if(ARG_SHARED)
