@@ -1,14 +1,24 @@
-# ml_add_library(NAME [SHARED] DIRS dir... LIBS lib...)
+# ml_add_library(NAME [SHARED] DIRS dir... [INCLUDE dir...] LIBS lib... [PRIVATE_LIBS lib...])
 # Builds a library from every .cpp below the given source folders, so that a new class needs a
-# header and a source file and no change to any CMakeLists.txt.
+# header and a source file and no change to any CMakeLists.txt. INCLUDE folders are public
+# include paths. A layer with no sources yet is an interface library, so the layers above it
+# can already name it.
 function(ml_add_library name)
-  cmake_parse_arguments(ARG "SHARED" "" "DIRS;LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "DIRS;INCLUDE;LIBS;PRIVATE_LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui)
     list(FILTER found EXCLUDE REGEX "/tests/")  # test programs are built by ml_add_tests
     list(APPEND sources ${found})
   endforeach()
+  set(cpps ${sources})
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  if(NOT cpps)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    target_include_directories(${name} INTERFACE ${ARG_INCLUDE})
+    return()
+  endif()
   if(ARG_SHARED)
     add_library(${name} SHARED ${sources})
   else()
@@ -16,6 +26,7 @@ function(ml_add_library name)
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE mirrorlane_options ${ARG_PRIVATE_LIBS})
+  target_include_directories(${name} PUBLIC ${ARG_INCLUDE})
 endfunction()
 
 # ml_add_tests(DIR dir LIBS lib...)
