@@ -1,5 +1,6 @@
 #include "VersionFixture.h"
 
+#include "BWClasses/BWURLLoader.h"
 #include "BWClasses/BWVersion.h"
 
 #include <QFileInfo>
@@ -232,4 +233,15 @@ TEST_F(VersionTest, TheServerAddressIsTheFrameworksSetting)
     const QString fallback = BWVersion::versionsAddress();
     EXPECT_TRUE(fallback.startsWith("https://"));
     EXPECT_TRUE(fallback.endsWith("/versions.xml"));
+}
+
+TEST_F(VersionTest, AnOversizedAnswerFailsTheLoad)
+{
+    ServeVersions(QByteArray(BWURLLoader::kMaxResourceSize + 1024, ' '));
+    BWVersion::bwVersion()->checkVersion(true);
+    ASSERT_TRUE(WaitForNotifications(1));
+    EXPECT_EQ(fUnsuccessful, 1);
+    ASSERT_EQ(fAlerts.size(), 1);
+    EXPECT_EQ(fAlerts[0].title, "Unable to Contact Server");
+    EXPECT_TRUE(fAlerts[0].message.startsWith("Reason: the answer is larger than"));
 }
