@@ -1,7 +1,7 @@
 #include "objects/TArray.h"
 
 #include "errors/LastError.h"
-#include "objects/MemoryCheck.h"
+#include "objects/ReportResult.h"
 #include "platform/Errors.h"
 #include "platform/Memory.h"
 

@@ -1,7 +1,7 @@
 #include "objects/TArrayOfArrays.h"
 
 #include "errors/LastError.h"
-#include "objects/MemoryCheck.h"
+#include "objects/ReportResult.h"
 #include "objects/TLongIntArray.h"
 #include "platform/Errors.h"
 #include "platform/Memory.h"

@@ -1,6 +1,6 @@
 #include "objects/TArrayOfLongIntArrays.h"
 
-#include "objects/MemoryCheck.h"
+#include "objects/ReportResult.h"
 
 void TArrayOfLongIntArrays::AddArray(TLongIntArray* array)
 {

@@ -1,6 +1,6 @@
 #include "objects/TArrayOfShortIntArrays.h"
 
-#include "objects/MemoryCheck.h"
+#include "objects/ReportResult.h"
 
 void TArrayOfShortIntArrays::AddArray(TShortIntArray* array)
 {

@@ -1,6 +1,6 @@
 #include "objects/TBinaryTree.h"
 
-#include "objects/MemoryCheck.h"
+#include "objects/ReportResult.h"
 #include "objects/TBinaryTreeNodeStack.h"
 #include "platform/Memory.h"
 

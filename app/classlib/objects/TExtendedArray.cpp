@@ -1,6 +1,6 @@
 #include "objects/TExtendedArray.h"
 
-#include "objects/MemoryCheck.h"
+#include "objects/ReportResult.h"
 #include "platform/Memory.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "objects/TLinkedList.h"
 
-#include "objects/MemoryCheck.h"
+#include "objects/ReportResult.h"
 #include "platform/Memory.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "objects/TObject.h"
 
-#include "objects/MemoryCheck.h"
+#include "objects/ReportResult.h"
 #include "platform/Memory.h"
 
 void* TObject::operator new(std::size_t size) noexcept
