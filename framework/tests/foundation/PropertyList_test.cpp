@@ -18,7 +18,7 @@ QVariant Parse(const QByteArray& body, QString* error = nullptr)
 
 TEST(PropertyList, ReadsEveryValueType)
 {
-    const std::string seed = testsupport::ReadFile(testsupport::SourceDir() / "fuzz/corpus/plist/types.xml");
+    const std::string seed = testsupport::ReadFile(PLIST_CORPUS_DIR "/types.xml");
     QString error;
     QVariant value = BWPropertyList::propertyListFromData(QByteArray::fromStdString(seed), &error);
     ASSERT_TRUE(value.isValid()) << error.toStdString();
@@ -40,7 +40,7 @@ TEST(PropertyList, ReadsEveryValueType)
 
 TEST(PropertyList, ReadsTheVersionsDictionary)
 {
-    const std::string seed = testsupport::ReadFile(testsupport::SourceDir() / "fuzz/corpus/plist/versions.xml");
+    const std::string seed = testsupport::ReadFile(PLIST_CORPUS_DIR "/versions.xml");
     QVariantMap versions;
     ASSERT_TRUE(BWPropertyList::dictionaryFromData(QByteArray::fromStdString(seed), &versions));
     const QVariantMap entry = versions.value("org.mirrorlane.Mirrorlane").toMap();

@@ -91,7 +91,7 @@ TEST(Linkage, AnInstalledProgramFindsTheInstalledLibrary)
 {
     TempDir prefix;
     const QString root = QString::fromStdString(prefix.Path().string());
-    const QString build = QString::fromStdString(testsupport::BinaryDir().string());
+    const QString build = MIRRORLANE_BUILD_DIR;
     for (const char* component : {"BWClasses", "BWClassesProbe"})
         RunProgram(CMAKE_COMMAND, {"--install", build, "--prefix", root, "--component", component});
     EXPECT_TRUE(QFileInfo::exists(root + "/include/BWClasses/BWVersion.h"));

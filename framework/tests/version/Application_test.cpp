@@ -32,6 +32,7 @@ TEST(VersionApplication, PathNameAndDatesAreThoseOfTheProgram)
     ASSERT_EQ(stat(QFile::encodeName(checker->applicationPath()).constData(), &info), 0);
     EXPECT_EQ(checker->applicationModificationDate().toSecsSinceEpoch(), qint64(info.st_mtim.tv_sec));
     QDateTime created = checker->applicationCreationDate();
-    if (created.isValid())  // not every file system records it
+    if (created.isValid()) {  // not every file system records it
         EXPECT_LE(created, checker->applicationModificationDate().addSecs(1));
+    }
 }
