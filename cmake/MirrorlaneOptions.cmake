@@ -3,7 +3,8 @@ add_library(mirrorlane_options INTERFACE)
 target_compile_options(mirrorlane_options INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wcast-align
   $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
-  -Wno-multichar -Wno-four-char-constants)
+  $<$<CXX_COMPILER_ID:Clang>:-Wno-four-char-constants>
+  -Wno-multichar)
 if(MIRRORLANE_SANITIZE)
   target_compile_options(mirrorlane_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -55,12 +55,9 @@ function(ml_add_tests)
     add_executable(${exe} ${srcs})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} mirrorlane_options mirrorlane_testsupport
       GTest::gtest GTest::gmock)
-    # The test property ENVIRONMENT holds one variable here (gtest_discover_tests splits a list
-    # into separate properties), so the folders are set by running each test through `env`.
-    set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
-      "${CMAKE_COMMAND};-E;env;MIRRORLANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};MIRRORLANE_BINARY_DIR=${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${exe}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    # The test main puts Qt on the offscreen platform and the test support library knows the
+    # source and build folders, so the tests need no environment from CTest.
+    gtest_discover_tests(${exe} TEST_PREFIX "${ARG_PREFIX}.${rel}."
       DISCOVERY_TIMEOUT 60)
   endforeach()
 endfunction()

@@ -40,22 +40,22 @@ fs::path TempDir::WriteFile(const std::string& relative, const std::string& cont
     return path;
 }
 
-static fs::path FromEnvironment(const char* name)
+// The folders the test programs were built for; the environment may point elsewhere (an
+// installed tree, a copy of the sources).
+static fs::path FromEnvironment(const char* name, const char* builtIn)
 {
     const char* value = std::getenv(name);
-    if (!value || !*value)
-        throw std::runtime_error(std::string(name) + " is not set; run the tests through ctest");
-    return value;
+    return value && *value ? fs::path(value) : fs::path(builtIn);
 }
 
 fs::path SourceDir()
 {
-    return FromEnvironment("MIRRORLANE_SOURCE_DIR");
+    return FromEnvironment("MIRRORLANE_SOURCE_DIR", MIRRORLANE_SOURCE_DIR);
 }
 
 fs::path BinaryDir()
 {
-    return FromEnvironment("MIRRORLANE_BINARY_DIR");
+    return FromEnvironment("MIRRORLANE_BINARY_DIR", MIRRORLANE_BINARY_DIR);
 }
 
 fs::path TestData(const std::string& relative)

@@ -54,6 +54,28 @@ QString WithoutTimeZone(const QString& format)
     return out.simplified();
 }
 
+// The format without its seconds field and the separator before it. Some locales (the C locale
+// among them) show seconds even in their short time format.
+QString WithoutSeconds(const QString& format)
+{
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        QChar c = format[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u's') {
+            while (!out.isEmpty() && !out.back().isLetter() && out.back() != u'\'')
+                out.chop(1);
+            while (i + 1 < format.size() && format[i + 1] == u's')
+                ++i;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 QDateTime DateTimeOf(LongDateTime dateTime)
 {
     LongDateRec r{};
@@ -89,7 +111,7 @@ QString TimeText(LongDateTime dateTime, bool wantSeconds)
     const QLocale locale;
     const QTime time = DateTimeOf(dateTime).time();
     if (!wantSeconds)
-        return locale.toString(time, QLocale::ShortFormat);
+        return locale.toString(time, WithoutSeconds(locale.timeFormat(QLocale::ShortFormat)));
     return locale.toString(time, WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
 }
 

@@ -74,6 +74,12 @@ TEST_F(DateStringsTest, TimeWithAndWithoutSecondsHasNoTimeZone)
     EXPECT_EQ(s.str(), "13:35");
     TimeString(moment, true, s);
     EXPECT_EQ(s.str(), "13:35:09");
+    // The C locale's short format carries seconds; the form without them must not.
+    UseLocale(QLocale::C, QLocale::AnyTerritory);
+    TimeString(moment, false, s);
+    EXPECT_EQ(s.str(), "13:35");
+    TimeString(moment, true, s);
+    EXPECT_EQ(s.str(), "13:35:09");
 }
 
 TEST_F(DateStringsTest, EdgesOfTheClock)
