@@ -143,10 +143,17 @@ TEST(DateTimeUtils, DaylightSavingChangesNeverMergeOrReorderInstants)
 TEST(DateTimeUtils, ClockReadsTheCurrentLocalTime)
 {
     FixedOffset offset(7200);
-    const time_t before = time(nullptr);
+    // time() reads the coarse clock, which may lag the precise one the toolbox reads by a tick
+    // at a second boundary; compare with the same clock.
+    const auto realSeconds = [] {
+        timespec t{};
+        clock_gettime(CLOCK_REALTIME, &t);
+        return t.tv_sec;
+    };
+    const time_t before = realSeconds();
     UInt32 now = 0;
     GetDateTime(&now);
-    const time_t after = time(nullptr);
+    const time_t after = realSeconds();
     EXPECT_GE(now, UInt32(before + kSecondsFrom1904To1970 + 7200));
     EXPECT_LE(now, UInt32(after + kSecondsFrom1904To1970 + 7200));
 
@@ -155,5 +162,5 @@ TEST(DateTimeUtils, ClockReadsTheCurrentLocalTime)
     UInt32 fromRecord = 0;
     DateToSeconds(&d, &fromRecord);
     EXPECT_GE(fromRecord, now);
-    EXPECT_LE(fromRecord - now, UInt32(time(nullptr) - before));
+    EXPECT_LE(fromRecord - now, UInt32(realSeconds() - before));
 }
