@@ -104,6 +104,9 @@ inline WindowRef const kLastWindowOfClass = nullptr;
 // A window with its content at `bounds` (global coordinates). Its port becomes current.
 WindowRef NewCWindow(void* storage, const Rect* bounds, ConstStr255Param title,
     Boolean visible, SInt16 procID, WindowRef behind, Boolean goAwayFlag, SRefCon refCon);
+// A window from the 'WIND' resource `windowID`; null (QDError resNotFound) when it is missing
+// or damaged.
+WindowRef GetNewCWindow(SInt16 windowID, void* storage, WindowRef behind);
 void DisposeWindow(WindowRef window);
 Boolean IsValidWindowPtr(WindowRef window);
 

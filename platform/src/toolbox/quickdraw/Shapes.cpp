@@ -30,10 +30,12 @@ QPainterPath RectPath(const Rect& r)
     return p;
 }
 
+// Ovals are pixel regions, so that a frame, a paint and an erase of one oval cover the same
+// pixels.
 QPainterPath OvalPath(const QRectF& r)
 {
     QPainterPath p;
-    p.addEllipse(r);
+    p.addRegion(QRegion(r.toRect(), QRegion::Ellipse));
     return p;
 }
 
@@ -55,7 +57,7 @@ QPainterPath FramePath(const Rect& r, MakePath make)
     QPainterPath path = make(outer, 0, 0);
     if (inner.width() > 0 && inner.height() > 0)
         path = path.subtracted(make(inner, port.fPenSize.h * 2, port.fPenSize.v * 2));
-    return path;
+    return path.simplified();
 }
 
 void Apply(Verb verb, const QPainterPath& path, const Pattern* pat = nullptr)

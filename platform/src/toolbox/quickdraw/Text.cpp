@@ -170,18 +170,22 @@ void DrawJustified(const void* textPtr, SInt32 textLength, Fixed slop, JustStyle
         return;
     }
     // Each blank gets an equal share of the slop; the fractions are carried along.
+    // Each word starts where it would without justification plus the shares of the blanks
+    // before it.
     OpaqueGrafPtr& port = CurrentPort();
     const double share = double(slop) / 65536.0 / blanks;
-    double x = port.fPenLoc.h;
+    const int h = port.fPenLoc.h;
     const int v = port.fPenLoc.v;
-    const QStringList words = text.split(QLatin1Char(' '));
-    const int space = WidthOf(QStringLiteral(" "));
-    for (int i = 0; i < words.size(); ++i) {
-        const int w = WidthOf(words[i]);
-        DrawAt(words[i], QPoint(int(x), v), w);
-        x += w;
-        if (i + 1 < words.size())
-            x += space + share;
+    int blanksBefore = 0;
+    for (int start = 0; start <= text.size();) {
+        int end = int(text.indexOf(QLatin1Char(' '), start));
+        if (end < 0)
+            end = int(text.size());
+        const QString word = text.mid(start, end - start);
+        const int x = h + WidthOf(text.left(start)) + int(share * blanksBefore);
+        DrawAt(word, QPoint(x, v), WidthOf(word));
+        ++blanksBefore;
+        start = end + 1;
     }
-    port.fPenLoc.h = SInt16(int(x + 0.5));
+    port.fPenLoc.h = SInt16(h + WidthOf(text) + int(slop >> 16));
 }
