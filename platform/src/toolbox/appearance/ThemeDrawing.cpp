@@ -4,7 +4,9 @@
 
 #include "toolbox/appearance/ThemePainter.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <qdrawutil.h>
 
 using namespace toolbox;
@@ -15,6 +17,36 @@ Rect Outset(const Rect& r, SInt16 by)
 {
     return Rect{SInt16(r.top - by), SInt16(r.left - by), SInt16(r.bottom + by),
         SInt16(r.right + by)};
+}
+
+// Some styles (Fusion among them) leave room for a title above a group box frame drawn without
+// its widget. The room is measured once per style, so that the frame lands on the rectangle.
+int GroupBoxTopOffset(QStyle* style)
+{
+    static QStyle* measured = nullptr;
+    static int offset = 0;
+    if (style == measured)
+        return offset;
+    QImage scratch(64, 128, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter p(&scratch);
+        QStyleOptionFrame option;
+        option.rect = scratch.rect();
+        option.palette = QApplication::palette();
+        option.state = QStyle::State_Enabled;
+        option.lineWidth = 1;
+        style->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &p);
+    }
+    offset = 0;
+    for (int y = 0; y < scratch.height() / 2; ++y) {
+        if (qAlpha(scratch.pixel(scratch.width() / 2, y)) > 0) {
+            offset = y;
+            break;
+        }
+    }
+    measured = style;
+    return offset;
 }
 
 OSStatus DrawFrame(const Rect* inRect, ThemeDrawState state, QStyle::PrimitiveElement element,
@@ -33,6 +65,11 @@ OSStatus DrawFrame(const Rect* inRect, ThemeDrawState state, QStyle::PrimitiveEl
     option.frameShape = QFrame::StyledPanel;
     if (sunken)
         option.state |= QStyle::State_Sunken;
+    if (element == QStyle::PE_FrameGroupBox) {
+        const QRect wanted = option.rect;
+        option.rect.setTop(option.rect.top() - GroupBoxTopOffset(style));
+        painter.Painter().setClipRect(wanted, Qt::IntersectClip);
+    }
     style->drawPrimitive(element, &option, &painter.Painter());
     painter.Touch(option.rect);
     return noErr;
