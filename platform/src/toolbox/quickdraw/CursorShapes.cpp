@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace toolbox {
 namespace {
@@ -65,7 +66,8 @@ Cursor MakeArrow()
 }
 
 bool gHidden = false;
-QCursor gShown;
+// Made only when first shown: a QCursor made before the Qt application is an empty shell.
+std::optional<QCursor> gShown;
 
 } // namespace
 
@@ -129,7 +131,7 @@ void CursorShapes::Show(const QCursor& cursor)
 void CursorShapes::Hide(bool hidden)
 {
     gHidden = hidden;
-    Show(gShown);
+    Show(gShown ? *gShown : QCursor(Qt::ArrowCursor));
 }
 
 } // namespace toolbox
