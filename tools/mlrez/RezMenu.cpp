@@ -29,7 +29,7 @@ unsigned char ReadCharacter(RezReader& reader)
 
 void ReadItemOptions(RezReader& reader, MenuItem& item)
 {
-    for (;;) {
+    while (!reader.Failed()) {
         if (reader.PeekWord("key")) {
             reader.Word();
             item.key = ReadCharacter(reader);

@@ -35,12 +35,12 @@ const Token& RezReader::Take()
 
 bool RezReader::PeekWord(const char* word) const
 {
-    return Peek().kind == Token::Kind::kWord && Peek().text == word;
+    return !Failed() && Peek().kind == Token::Kind::kWord && Peek().text == word;
 }
 
 bool RezReader::PeekNumber() const
 {
-    return Peek().kind == Token::Kind::kNumber || Peek().kind == Token::Kind::kType;
+    return !Failed() && (Peek().kind == Token::Kind::kNumber || Peek().kind == Token::Kind::kType);
 }
 
 std::string RezReader::Word()

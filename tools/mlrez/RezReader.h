@@ -23,7 +23,8 @@ public:
     // The next token is the closing brace of a body.
     bool AtBodyEnd() const { return Peek().kind == Token::Kind::kClose; }
     bool PeekWord(const char* word) const;
-    bool PeekString() const { return Peek().kind == Token::Kind::kString; }
+    // The Peek questions answer false once reading has failed, so that no loop spins on them.
+    bool PeekString() const { return !Failed() && Peek().kind == Token::Kind::kString; }
     bool PeekNumber() const;
 
     std::string Word();

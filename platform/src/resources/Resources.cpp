@@ -36,6 +36,16 @@ std::string Normalized(const char* path)
     return s;
 }
 
+// A plain resource file reached through a symbolic link is the file it points to: read from
+// there, and replaced there when saved, so that the link stays a link.
+std::string PlainFilePath(const char* path)
+{
+    std::string where = Normalized(path);
+    std::error_code ec;
+    std::filesystem::path target = std::filesystem::canonical(where, ec);
+    return ec ? where : target.string();
+}
+
 std::string NameOf(ConstStr255Param name)
 {
     return name ? std::string(reinterpret_cast<const char*>(name + 1), name[0]) : std::string();
@@ -45,7 +55,7 @@ SInt16 Open(ResourceFile::Kind kind, const char* path, SInt8 permission, bool is
 {
     if (!path || !*path)
         return Fail(bdNamErr), SInt16(-1);
-    std::string where = Normalized(path);
+    std::string where = kind == ResourceFile::Kind::kPlainFile ? PlainFilePath(path) : Normalized(path);
     if (ResourceFile* open = Chain().FindOpen(kind, where); open && !isApplication) {
         if (OSErr err = open->UpgradeToWrite(permission); err != noErr)
             return Fail(err), SInt16(-1);
@@ -92,7 +102,7 @@ void CreateResFileAtPath(const char* path)
 {
     if (!path || !*path)
         return (void)Fail(bdNamErr);
-    Fail(ResourceFile::Create(ResourceFile::Kind::kPlainFile, Normalized(path)));
+    Fail(ResourceFile::Create(ResourceFile::Kind::kPlainFile, PlainFilePath(path)));
 }
 
 void CreateResourceForkAtPath(const char* itemPath)

@@ -317,3 +317,18 @@ TEST_F(ResourceTest, AnItemsResourceForkLivesInItsCompanionOrAppleSingleFile)
     CreateResourceForkAtPath(PathOf("missing").c_str());
     EXPECT_EQ(ResError(), fnfErr);
 }
+
+TEST_F(ResourceTest, SavingThroughASymbolicLinkKeepsTheLink)
+{
+    std::string target = MakeFile("real.rsrc", {{1, "one"}});
+    std::string link = PathOf("link.rsrc");
+    fs::create_symlink(target, link);
+    SInt16 ref = Track(OpenResFileAtPath(link.c_str(), fsRdWrPerm));
+    AddResource(HandleOf("two"), kSTR, 2, PStr("").P());
+    CloseResFile(ref);
+    ASSERT_EQ(ResError(), noErr);
+    EXPECT_TRUE(fs::is_symlink(link));
+    ref = Track(OpenResFileAtPath(target.c_str(), fsRdPerm));
+    EXPECT_EQ(ContentsOf(Get1Resource(kSTR, 2)), "two");
+    CloseResFile(ref);
+}

@@ -276,3 +276,10 @@ TEST(RezCompiler, BytesThatDoNotFollowTheLayoutComeBackRaw)
     ASSERT_TRUE(RezCompiler::Compile(text, "derez", ".", false, again, error)) << error;
     EXPECT_EQ(again.Entries().at(0).data, menu.data);
 }
+
+TEST(RezCompiler, AFailedMenuItemOptionEndsTheCompilation)
+{
+    // A key without its character once made the option loop spin forever.
+    EXPECT_NE(CompileError("resource 'MENU' 1 { item \"a\" key key }").find("a quoted string was expected"),
+        std::string::npos);
+}

@@ -1,0 +1,221 @@
+#include "toolbox/windows/WindowWidget.h"
+
+#include "toolbox/events/EventPump.h"
+#include "toolbox/events/EventQueue.h"
+#include "toolbox/events/InputState.h"
+#include "toolbox/events/KeyMapping.h"
+#include "toolbox/events/WindowEventSource.h"
+#include "toolbox/windows/WindowList.h"
+#include "toolbox/windows/WindowRecord.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindowStateChangeEvent>
+
+namespace toolbox {
+namespace {
+
+Qt::WindowFlags FlagsFor(const WindowRecord& w)
+{
+    Qt::WindowFlags flags = w.IsFloating() ? Qt::Tool : (w.fModalClass ? Qt::Dialog : Qt::Window);
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (w.HasCloseBox())
+        flags |= Qt::WindowCloseButtonHint;
+    if (w.CanZoom())
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (!w.fModalClass && !w.IsFloating())
+        flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+void TrackModifiers(int key, bool down, Qt::KeyboardModifiers modifiers)
+{
+    EventModifiers m = KeyMapping::ModifiersFromQt(modifiers);
+    EventModifiers bit = 0;
+    if (key == Qt::Key_Control)
+        bit = cmdKey;
+    else if (key == Qt::Key_Shift)
+        bit = shiftKey;
+    else if (key == Qt::Key_Alt || key == Qt::Key_AltGr)
+        bit = optionKey;
+    else if (key == Qt::Key_Meta || key == Qt::Key_Super_L)
+        bit = controlKey;
+    m = down ? EventModifiers(m | bit) : EventModifiers(m & ~bit);
+    InputState::Shared().SetModifiers(m);
+}
+
+} // namespace
+
+WindowWidget::WindowWidget(WindowRef window) : QWidget(nullptr), fWindow(window)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowFlags(FlagsFor(*window));
+    SyncTitle();
+    SyncGeometry();
+}
+
+WindowWidget::~WindowWidget()
+{
+    if (fWindow && WindowRecord::IsLive(fWindow))
+        fWindow->fWidget = nullptr;
+}
+
+void WindowWidget::SyncGeometry()
+{
+    if (!fWindow)
+        return;
+    fSyncing = true;
+    setGeometry(fWindow->ContentRect());
+    if (!fWindow->CanGrow())
+        setFixedSize(fWindow->ContentRect().size());
+    else
+        setMinimumSize(1, 1), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    fSyncing = false;
+}
+
+void WindowWidget::SyncTitle()
+{
+    if (fWindow)
+        setWindowTitle(QString::fromUtf8(fWindow->fTitle));
+}
+
+void WindowWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    p.fillRect(event->rect(), palette().window());
+    if (fWindow)
+        p.drawImage(0, 0, fWindow->fPort.fImage);
+}
+
+Point WindowWidget::GlobalPoint(const QPointF& local) const
+{
+    QPoint origin = fWindow ? fWindow->ContentRect().topLeft() : QPoint();
+    QPoint g = origin + local.toPoint();
+    return Point{SInt16(g.y()), SInt16(g.x())};
+}
+
+void WindowWidget::PostMouse(EventKind kind, const QPointF& local, Qt::KeyboardModifiers mods)
+{
+    InputState& input = InputState::Shared();
+    input.SetMouse(GlobalPoint(local));
+    input.SetModifiers(KeyMapping::ModifiersFromQt(mods));
+    if (kind == mouseDown || kind == mouseUp)
+        input.SetButton(kind == mouseDown);
+    EventQueue::Shared().Post(StampedEvent(kind, 0));
+}
+
+void WindowWidget::PostPartClick(const QRect& part)
+{
+    if (!fWindow || part.isEmpty())
+        return;
+    EventRecord e = StampedEvent(mouseDown, 0);
+    QPoint c = part.center();
+    e.where = Point{SInt16(c.y()), SInt16(c.x())};
+    e.modifiers = EventModifiers(e.modifiers | btnState);
+    EventQueue::Shared().Post(e);
+}
+
+void WindowWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && fWindow)
+        PostMouse(mouseDown, event->position(), event->modifiers());
+}
+
+void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && fWindow)
+        PostMouse(mouseUp, event->position(), event->modifiers());
+}
+
+void WindowWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!fWindow)
+        return;
+    InputState::Shared().SetMouse(GlobalPoint(event->position()));
+    EventPump::Shared().Wake();
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event)
+{
+    TrackModifiers(event->key(), true, event->modifiers());
+    KeyStroke stroke = KeyMapping::FromQt(event->key(), event->modifiers(), event->text());
+    InputState::Shared().SetKey(stroke.keyCode, true);
+    const EventKind kind = event->isAutoRepeat() ? autoKey : keyDown;
+    for (char c : stroke.chars)
+        EventQueue::Shared().Post(
+            StampedEvent(kind, (unsigned long)(stroke.keyCode) << 8 | UInt8(c)));
+}
+
+void WindowWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat())
+        return;
+    TrackModifiers(event->key(), false, event->modifiers());
+    KeyStroke stroke = KeyMapping::FromQt(event->key(), event->modifiers(), event->text());
+    InputState::Shared().SetKey(stroke.keyCode, false);
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (fWindow)
+        PostPartClick(fWindow->CloseBoxRect());
+}
+
+void WindowWidget::resizeEvent(QResizeEvent*)
+{
+    if (fSyncing || !fWindow || size() == fWindow->ContentRect().size())
+        return;
+    if (!fWindow->CanGrow())
+        return;
+    fWindow->fPendingSize = size();
+    PostPartClick(fWindow->GrowBoxRect());
+}
+
+void WindowWidget::moveEvent(QMoveEvent*)
+{
+    if (fSyncing || !fWindow || !isVisible())
+        return;
+    QRect content = fWindow->ContentRect();
+    content.moveTopLeft(geometry().topLeft());
+    fWindow->SetContentRect(content);
+}
+
+void WindowWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (!fWindow || fSyncing)
+        return;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+        // Zooming is the caller's: the maximised state goes back and a zoom-box click comes.
+        fSyncing = true;
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        fSyncing = false;
+        SyncGeometry();
+        PostPartClick(fWindow->ZoomBoxRect());
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()
+        && QGuiApplication::platformName() != QLatin1String("offscreen")
+        && WindowList::Shared().FrontNonFloating() != fWindow) {
+        // The desktop brought this window forward (a click on its title bar): a click in
+        // its drag region lets the caller select it.
+        PostPartClick(fWindow->TitleBarRect().adjusted(40, 0, -40, 0));
+    }
+}
+
+void WindowWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    InputState::Shared().SetButton(false);
+}
+
+} // namespace toolbox

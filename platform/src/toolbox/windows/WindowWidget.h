@@ -1,0 +1,47 @@
+// The top-level Qt window that shows one window's content: it paints the port's backing image
+// and turns the input it receives into event records. The close button, a resize or a maximise
+// by the desktop become mouse-downs in the close box, grow box or zoom box of the window.
+#pragma once
+
+#include "platform/Windows.h"
+
+#include <QWidget>
+
+namespace toolbox {
+
+class WindowWidget : public QWidget {
+public:
+    explicit WindowWidget(WindowRef window);
+    ~WindowWidget() override;
+
+    // Breaks the link to the window before the window goes away.
+    void Detach() { fWindow = nullptr; }
+    // Follows the window record: title, flags, geometry.
+    void SyncGeometry();
+    void SyncTitle();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    Point GlobalPoint(const QPointF& local) const;
+    void PostMouse(EventKind kind, const QPointF& local, Qt::KeyboardModifiers modifiers);
+    // A click the desktop made for us: a mouse-down at the centre of a window part.
+    void PostPartClick(const QRect& part);
+
+    WindowRef fWindow;
+    bool fSyncing = false;
+};
+
+} // namespace toolbox
