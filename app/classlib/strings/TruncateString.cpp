@@ -2,6 +2,8 @@
 
 #include "strings/PascalStrings.h"
 
+#include "platform/QuickDrawText.h"
+
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
@@ -73,4 +75,9 @@ void TruncateStringToWidth(StringPtr string, SInt16 width, SInt16 where,
             Join(string, {kStartPrefix, View(right)});
         } while (n > 0 && !Fits(string, width, measure));
     }
+}
+
+void TruncateStringToWidth(StringPtr string, SInt16 width, SInt16 where)
+{
+    TruncateStringToWidth(string, width, where, [](ConstStr255Param s) { return StringWidth(s); });
 }

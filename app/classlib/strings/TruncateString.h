@@ -23,3 +23,6 @@ using StringMeasure = std::function<SInt16(ConstStr255Param)>;
 // unchanged.
 void TruncateStringToWidth(StringPtr string, SInt16 width, SInt16 where,
     const StringMeasure& measure);
+
+// The same, measured in the current port's font (QuickDraw's StringWidth).
+void TruncateStringToWidth(StringPtr string, SInt16 width, SInt16 where);

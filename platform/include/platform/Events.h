@@ -4,6 +4,7 @@
 // order they happened, then update events, then a mouse-moved event, else a null event.
 #pragma once
 
+#include "platform/Ticks.h"
 #include "platform/Types.h"
 
 using EventKind = UInt16;
@@ -156,10 +157,7 @@ Boolean WaitMouseUp();
 EventModifiers GetCurrentKeyModifiers();
 UInt32 GetDblTime();
 UInt32 GetCaretTime();
-// Ticks (1/60 second) since the layer started.
-UInt32 TickCount();
-// Waits the given ticks while the desktop's events go on; *finalTicks gets TickCount.
-void Delay(UInt32 numTicks, UInt32* finalTicks);
+// TickCount and Delay: Ticks.h.
 
 // Translates a virtual key code (with modifier bits in the high byte, the key-up flag 0x80 in
 // the low) through the US key layout. The result holds the character in its low byte; *state

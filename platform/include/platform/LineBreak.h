@@ -34,12 +34,12 @@ TextWidthMeasure SetTextWidthMeasure(TextWidthMeasure measure);
 // (smBreakChar); when none fits and the run is not the first, textStart (the line ends before
 // the run). Trailing blanks never count against the width. Offsets outside the text are kept
 // to it; flags are reserved.
-StyledLineBreakCode StyledLineBreak(Ptr textPtr, SInt32 textLen, SInt32 textStart,
+StyledLineBreakCode StyledLineBreak(const void* textPtr, SInt32 textLen, SInt32 textStart,
     SInt32 textEnd, SInt32 flags, Fixed* textWidth, SInt32* textOffset);
 
 // The length of the text without its trailing blanks (spaces, tabs, carriage returns and line
 // feeds).
-long VisibleLength(Ptr textPtr, long textLength);
+long VisibleLength(const void* textPtr, long textLength);
 
 namespace platform {
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Fonts.h"
+#include "platform/LineBreak.h"
 #include "platform/QuickDraw.h"
 
 struct FontInfo {
@@ -36,13 +37,5 @@ using JustStyleCode = SInt16;
 enum : JustStyleCode { onlyStyleRun = 0, leftStyleRun = 1, rightStyleRun = 2, middleStyleRun = 3 };
 void DrawJustified(const void* textPtr, SInt32 textLength, Fixed slop,
     JustStyleCode styleRunPosition, Point numer, Point denom);
-// The length of the text without its trailing blanks.
-SInt32 VisibleLength(const void* textPtr, SInt32 textLength);
-
-// Finds where a line starting at textStart should end within *textWidth pixels. *textOffset
-// is the offset of the next line's start; on return *textWidth holds the width left over.
-using StyledLineBreakCode = SInt8;
-enum : StyledLineBreakCode { smBreakWord = 0, smBreakChar = 1, smBreakOverflow = 2 };
-StyledLineBreakCode StyledLineBreak(const void* textPtr, SInt32 textLen, SInt32 textStart,
-    SInt32 textEnd, SInt32 flags, Fixed* textWidth, SInt32* textOffset);
+// VisibleLength and StyledLineBreak (LineBreak.h) measure in the current port's font.
 

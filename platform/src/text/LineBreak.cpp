@@ -130,7 +130,7 @@ LineBreak FindLineBreak(std::string_view text, size_t start, size_t end, double 
 
 } // namespace platform
 
-StyledLineBreakCode StyledLineBreak(Ptr textPtr, SInt32 textLen, SInt32 textStart,
+StyledLineBreakCode StyledLineBreak(const void* textPtr, SInt32 textLen, SInt32 textStart,
     SInt32 textEnd, SInt32 /*flags*/, Fixed* textWidth, SInt32* textOffset)
 {
     if (!textPtr || !textWidth || !textOffset || textLen <= 0) {
@@ -138,7 +138,7 @@ StyledLineBreakCode StyledLineBreak(Ptr textPtr, SInt32 textLen, SInt32 textStar
             *textOffset = std::max<SInt32>(textStart, 0);
         return smBreakOverflow;
     }
-    const std::string_view text(textPtr, size_t(textLen));
+    const std::string_view text(static_cast<const char*>(textPtr), size_t(textLen));
     const size_t start = size_t(std::clamp<SInt32>(textStart, 0, textLen));
     const size_t end = size_t(std::clamp<SInt32>(textEnd, SInt32(start), textLen));
     const TextWidthMeasure measure = [](const char* t, size_t n) {
@@ -152,9 +152,10 @@ StyledLineBreakCode StyledLineBreak(Ptr textPtr, SInt32 textLen, SInt32 textStar
     return result.code;
 }
 
-long VisibleLength(Ptr textPtr, long textLength)
+long VisibleLength(const void* textPtr, long textLength)
 {
     if (!textPtr || textLength <= 0)
         return 0;
-    return long(VisibleEnd(std::string_view(textPtr, size_t(textLength)), 0, size_t(textLength)));
+    return long(VisibleEnd(std::string_view(static_cast<const char*>(textPtr), size_t(textLength)), 0,
+        size_t(textLength)));
 }

@@ -1,7 +1,10 @@
 #include "strings/TruncateString.h"
 
 #include "StringsTestSupport.h"
+#include "platform/QuickDraw.h"
+#include "platform/QuickDrawText.h"
 #include "platform/TextUtils.h"
+#include "platform/Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -74,4 +77,21 @@ TEST(TruncateStringToWidth, ALongStringLeavesRoomForTheEllipsis)
         EXPECT_LE(FixedPitch(PStr(result).bytes), 250 * 7);
         EXPECT_NE(result.find(kEllipsis), std::string::npos);
     }
+}
+
+TEST(TruncateStringToWidth, MeasuresInTheCurrentPortsFont)
+{
+    Rect bounds{40, 40, 140, 340};
+    WindowRef window = NewCWindow(nullptr, &bounds, reinterpret_cast<ConstStr255Param>("\x04Test"),
+        false, 0, kFirstWindowOfClass, false, nullptr);
+    ASSERT_NE(window, nullptr);
+    SetPortWindowPort(window);
+    PStr text("Backups of every folder in the house");
+    const SInt16 full = StringWidth(text.bytes);
+    const SInt16 width = full / 2;
+    TruncateStringToWidth(text.bytes, width, kTruncateEnd);
+    EXPECT_LE(StringWidth(text.bytes), width);
+    EXPECT_NE(std::string(reinterpret_cast<char*>(text.bytes + 1), text.bytes[0]).find(kEllipsis),
+        std::string::npos);
+    DisposeWindow(window);
 }

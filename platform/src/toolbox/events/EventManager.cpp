@@ -201,23 +201,6 @@ UInt32 GetCaretTime()
     return flash > 0 ? MillisecondsToTicks(flash / 2) : 0x7FFFFFFF;
 }
 
-UInt32 TickCount()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    UInt64 ms = UInt64(ts.tv_sec) * 1000u + UInt64(ts.tv_nsec) / 1000000u;
-    return UInt32(ms * 60u / 1000u);
-}
-
-void Delay(UInt32 numTicks, UInt32* finalTicks)
-{
-    const UInt32 deadline = TickCount() + numTicks;
-    for (UInt32 now = TickCount(); now < deadline; now = TickCount())
-        EventPump::Shared().Sleep(deadline - now);
-    if (finalTicks)
-        *finalTicks = TickCount();
-}
-
 void SysBeep(SInt16)
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))

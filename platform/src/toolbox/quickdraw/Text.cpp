@@ -1,6 +1,8 @@
 // Text settings, drawing and measuring in the current port. Text bytes are UTF-8.
 #include "platform/QuickDrawText.h"
 
+#include "platform/LineBreak.h"
+
 #include "toolbox/quickdraw/FontTable.h"
 #include "toolbox/quickdraw/PortPainter.h"
 
@@ -30,6 +32,15 @@ int WidthOf(const QString& s)
         return int(s.size()) * 7;
     return QFontMetrics(PortFont(CurrentPort())).horizontalAdvance(s);
 }
+
+// Line breaking (StyledLineBreak) measures in the current port's font once QuickDraw's text
+// calls are part of the program.
+const bool gPortMeasureInstalled = [] {
+    SetTextWidthMeasure([](const char* text, size_t length) {
+        return double(WidthOf(QString::fromUtf8(text, qsizetype(length))));
+    });
+    return true;
+}();
 
 // Draws `s` with its baseline's left end at `at` in the port's text mode.
 void DrawAt(const QString& s, QPoint at, int width)
@@ -144,20 +155,6 @@ SInt16 CharWidth(SInt16 ch)
 {
     const char c = char(ch);
     return SInt16(WidthOf(Decode(&c, 0, 1)));
-}
-
-SInt32 VisibleLength(const void* textPtr, SInt32 textLength)
-{
-    if (!textPtr || textLength <= 0)
-        return 0;
-    const char* text = static_cast<const char*>(textPtr);
-    while (textLength > 0) {
-        const char c = text[textLength - 1];
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            break;
-        --textLength;
-    }
-    return textLength;
 }
 
 void DrawJustified(const void* textPtr, SInt32 textLength, Fixed slop, JustStyleCode, Point,
