@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace filestest {
 
@@ -61,5 +62,22 @@ inline std::string Unicode(const HFSUniStr255& name)
         out += name.unicode[i] < 0x80 ? char(name.unicode[i]) : '?';
     return out;
 }
+
+struct ToolResult {
+    int status = -1;
+    std::string output;
+};
+
+// Runs mlfileinfo from the build tree as a second process with `arguments`; `environment`
+// entries ("NAME=value") are added to this process's environment.
+ToolResult RunMlfileinfo(const std::vector<std::string>& arguments,
+    const std::vector<std::string>& environment = {});
+
+// The value of `key` in the first block of mlfileinfo's output.
+std::string Value(const std::string& output, const std::string& key);
+
+// Mounts a small tmpfs at `path` (created if missing); false when this process may not mount.
+bool MountTmpfs(const std::filesystem::path& path, const std::string& options);
+void Unmount(const std::filesystem::path& path);
 
 } // namespace filestest
