@@ -61,8 +61,16 @@ public:
     // bytes, and one failed open of the companion (none when the hint says it is absent).
     static OSErr Read(const std::string& itemPath, ItemForks& out, ForkStorage* storage = nullptr,
         const ItemHint& hint = {});
-    // Replaces both, choosing the storage as described above.
+    // Replaces both, choosing the storage as described above. While the item's data fork is
+    // open (see SetDataForkOpenQuery) the item file itself is never replaced, since the open
+    // fork would go on writing into the replaced copy: an all-resource file moves to the
+    // companion form in place and the companion takes the resource fork.
     static OSErr Write(const std::string& itemPath, const ItemForks& forks);
+
+    // Tells the store how to learn whether a file's data fork is open (the File Manager
+    // installs its fork table's answer).
+    using DataForkOpenQuery = bool (*)(dev_t device, ino_t inode);
+    static void SetDataForkOpenQuery(DataForkOpenQuery query);
     // Replace one of the two and keep the other.
     static OSErr WriteResourceFork(const std::string& itemPath, std::vector<UInt8> fork);
     static OSErr WriteFinderInfo(const std::string& itemPath, const FinderInfoBytes& info);

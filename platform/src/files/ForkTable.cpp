@@ -20,7 +20,14 @@ std::string OpenFork::ItemPath() const
 
 ForkTable& ForkTable::Shared()
 {
-    static ForkTable table;
+    static ForkTable& table = []() -> ForkTable& {
+        static ForkTable instance;
+        // A resource-fork write must not replace a file whose data fork is open here.
+        platform::ForkStore::SetDataForkOpenQuery([](dev_t device, ino_t inode) {
+            return ForkTable::Shared().IsOpen(device, inode, false);
+        });
+        return instance;
+    }();
     return table;
 }
 

@@ -182,6 +182,15 @@ OSErr ForkStore::WriteAppleSingle(const std::string& itemPath, const ItemForks& 
     return companionExists ? Unlink(CompanionPath(itemPath)) : OSErr(noErr);
 }
 
+namespace {
+ForkStore::DataForkOpenQuery gDataForkOpenQuery = nullptr;
+}
+
+void ForkStore::SetDataForkOpenQuery(DataForkOpenQuery query)
+{
+    gDataForkOpenQuery = query;
+}
+
 OSErr ForkStore::Write(const std::string& itemPath, const ItemForks& forks)
 {
     struct stat st;
@@ -189,8 +198,13 @@ OSErr ForkStore::Write(const std::string& itemPath, const ItemForks& forks)
         return OSErrFromErrno(errno);
     if (S_ISREG(st.st_mode)) {
         bool allResource = st.st_size >= off_t(kAppleHeaderSize) && AppleSingle::IsAllResourceFile(itemPath);
-        if (allResource || (st.st_size == 0 && !forks.resourceFork.empty()))
+        bool dataForkOpen = gDataForkOpenQuery && gDataForkOpenQuery(st.st_dev, st.st_ino);
+        if (dataForkOpen && allResource) {
+            if (OSErr err = MoveToCompanionForm(itemPath); err != noErr)
+                return err;
+        } else if (!dataForkOpen && (allResource || (st.st_size == 0 && !forks.resourceFork.empty()))) {
             return WriteAppleSingle(itemPath, forks);
+        }
     }
     AppleDouble container;
     bool exists = false;

@@ -5,9 +5,12 @@
 #include "TestEnvironment.h"
 #include "platform/FileResources.h"
 #include "platform/ForkStore.h"
+#include "platform/Memory.h"
 #include "platform/Resources.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace filestest;
 namespace fs = std::filesystem;
@@ -44,6 +47,53 @@ TEST(ResourceFiles, CreatedDocumentIsOneFileWithTypeCreatorAndEmptyMap)
     FSpCreateResFile(&spec, FOUR_CHAR("MrLk"), FOUR_CHAR("MrLf"), 0);
     EXPECT_EQ(ResError(), dupFNErr);
     EXPECT_TRUE(fs::exists(temp.Path() / "My Set"));
+}
+
+// A document keeps its data fork open while its resources are saved: the save must not replace
+// the file under the open fork, or the data written afterwards goes to a deleted copy.
+TEST(ResourceFiles, SavingResourcesWhileTheDataForkIsOpenKeepsLaterData)
+{
+    struct Case {
+        const char* name;
+        bool createResourcesFirst;  // the file is all-resource before the data fork opens
+    };
+    for (const Case& c : {Case{"empty file", false}, Case{"all-resource file", true}}) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir temp;
+        Folder folder = FolderAt(temp.Path());
+        FSSpec spec {};
+        FSMakeFSSpec(folder.vRefNum, folder.dirID, PString("Doc"), &spec);
+        if (c.createResourcesFirst) {
+            FSpCreateResFile(&spec, FOUR_CHAR("MrLk"), FOUR_CHAR("MrLf"), 0);
+        } else {
+            ASSERT_EQ(FSpCreate(&spec, FOUR_CHAR("MrLk"), FOUR_CHAR("MrLf"), 0), noErr);
+        }
+        SInt16 dataRef = 0;
+        ASSERT_EQ(FSpOpenDF(&spec, fsRdWrPerm, &dataRef), noErr);
+
+        if (!c.createResourcesFirst)
+            FSpCreateResFile(&spec, FOUR_CHAR("MrLk"), FOUR_CHAR("MrLf"), 0);
+        SInt16 resRef = FSpOpenResFile(&spec, fsRdWrPerm);
+        ASSERT_GE(resRef, 0) << ResError();
+        Handle h = NewHandle(4);
+        std::memcpy(*h, "\x03abc", 4);
+        AddResource(h, FOUR_CHAR("STR "), 128, PString(""));
+        ASSERT_EQ(ResError(), noErr);
+        CloseResFile(resRef);
+        ASSERT_EQ(ResError(), noErr);
+
+        long count = 5;
+        ASSERT_EQ(FSWrite(dataRef, &count, "hello"), noErr);
+        ASSERT_EQ(FSClose(dataRef), noErr);
+
+        EXPECT_EQ(testsupport::ReadFile(temp.Path() / "Doc"), "hello");
+        resRef = FSpOpenResFile(&spec, fsRdPerm);
+        ASSERT_GE(resRef, 0) << ResError();
+        Handle back = Get1Resource(FOUR_CHAR("STR "), 128);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(std::string(*back, GetHandleSize(back)), "\x03abc");
+        CloseResFile(resRef);
+    }
 }
 
 TEST(ResourceFiles, OpeningRefusesMissingFilesAndFilesWithoutResources)
