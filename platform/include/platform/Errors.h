@@ -84,6 +84,7 @@ enum : OSErr {
     errFSIteratorNotSupported = -1424,
     errFSQuotaExceeded = -1425,
     afpAccessDenied = -5000,
+    afpItemNotFound = -5012,
     afpObjectTypeErr = -5025,
 
     // Resource Manager
