@@ -145,14 +145,34 @@ int DirectoryIds::OpenChecked(const Volume& volume, const std::string& relative,
     return fd;
 }
 
-int DirectoryIds::Search(const Volume& volume, ino_t inode, std::string* relative)
+int DirectoryIds::SearchAround(const Volume& volume, ino_t inode, const std::string* recorded, std::string* relative)
 {
-    std::deque<std::string> queue {""};
-    size_t visited = 0;
-    while (!queue.empty() && visited < kSearchLimit) {
+    size_t budget = recorded ? kSearchLimit : kBlindSearchLimit;
+    if (recorded) {
+        std::string folder = *recorded;
+        while (!folder.empty()) {
+            size_t slash = folder.rfind('/');
+            folder = slash == std::string::npos ? std::string() : folder.substr(0, slash);
+            if (folder.empty())
+                break;
+            size_t share = budget / 4;
+            budget -= share;
+            int fd = Search(volume, inode, folder, &share, relative);
+            budget += share;
+            if (fd >= 0)
+                return fd;
+        }
+    }
+    return Search(volume, inode, "", &budget, relative);
+}
+
+int DirectoryIds::Search(const Volume& volume, ino_t inode, const std::string& start, size_t* budget, std::string* relative)
+{
+    std::deque<std::string> queue {start};
+    while (!queue.empty() && *budget > 0) {
         std::string folder = std::move(queue.front());
         queue.pop_front();
-        ++visited;
+        --*budget;
         int fd = OpenBelow(volume, folder, O_RDONLY | O_DIRECTORY);
         if (fd < 0)
             continue;
@@ -231,7 +251,8 @@ OSErr DirectoryIds::Open(const Volume& volume, SInt32 id, int* fd)
             opened = OpenChecked(volume, relative, inode);
         }
         if (opened < 0) {
-            opened = Search(volume, inode, &relative);
+            std::string recorded = relative;
+            opened = SearchAround(volume, inode, known != fKnown.end() ? &recorded : nullptr, &relative);
             if (opened >= 0)
                 Remember(volume, id, inode, relative);
         }
