@@ -23,6 +23,36 @@ namespace {
 
 enum : ScriptCode { kSystemScript = -1 };
 
+// Closes a file's open data fork for the life of the object and reopens it afterwards at the
+// same position. Writing a resource fork may replace the whole file on disk (a document without
+// data lives in one AppleSingle file, rewritten as a new file), and an open data fork would keep
+// writing into the file that was replaced.
+class DataForkPause {
+public:
+    explicit DataForkPause(TFile& file)
+        : fFile(file)
+        , fWasOpen(file.dataForkRefNum != 0)
+    {
+        if (!fWasOpen)
+            return;
+        CheckResult(GetFPos(file.dataForkRefNum, &fPosition));
+        CheckResult(FSClose(file.dataForkRefNum));
+        file.dataForkRefNum = 0;
+    }
+    ~DataForkPause()
+    {
+        if (fWasOpen && fFile.OpenDataFork())
+            CheckResult(SetFPos(fFile.dataForkRefNum, fsFromStart, fPosition));
+    }
+    DataForkPause(const DataForkPause&) = delete;
+    DataForkPause& operator=(const DataForkPause&) = delete;
+
+private:
+    TFile& fFile;
+    bool fWasOpen;
+    long fPosition = 0;
+};
+
 } // namespace
 
 void TFile::Init()
@@ -153,12 +183,16 @@ Boolean TFile::ReadFromDisk()
 
 Boolean TFile::CheckFormatVersion()
 {
-    SInt16 refNum = OpenResourceFork();
-    if (refNum == kResFileNotOpened)
-        return false;
-    UInt16 stored = ReadStoredFormatVersion();
-    CloseResFile(refNum);
-    CheckResult(ResError());
+    UInt16 stored = 0;
+    {
+        DataForkPause pause(*this);
+        SInt16 refNum = OpenResourceFork();
+        if (refNum == kResFileNotOpened)
+            return false;
+        stored = ReadStoredFormatVersion();
+        CloseResFile(refNum);
+        CheckResult(ResError());
+    }
     if (formatVersion >= stored)
         return true;
     ShowFileMessage(kNewerFormatItem);
@@ -197,6 +231,7 @@ Boolean TFile::WriteToDisk()
 
 void TFile::WriteVersionResources()
 {
+    DataForkPause pause(*this);
     SInt16 refNum = OpenResourceFork();
     if (refNum == kResFileNotOpened)
         return;
