@@ -8,7 +8,9 @@
 
 #include <QString>
 
-enum DateForm : SInt8 {
+// The form of a date: one of the constants below (any other value gives the short form).
+using DateForm = SInt8;
+enum : DateForm {
     shortDate = 0,     // the locale's short form, e.g. "1/2/24" or "02.01.24"
     longDate = 1,      // the long form with weekday and month names, e.g. "Tuesday, January 2, 2024"
     abbrevDate = 2,    // the long form with abbreviated names, e.g. "Tue, Jan 2, 2024"

@@ -42,6 +42,8 @@ public:
     OSErr PathOf(const Volume& volume, SInt32 id, std::string* relative);
     // The folder was deleted, renamed or moved: forget what this process knows about it.
     void Forget(const Volume& volume, SInt32 id);
+    // Closes every folder of the volume this process holds open (before it is unmounted).
+    void ForgetVolume(const Volume& volume);
     // Something was renamed or moved: paths of open folders are read again before use.
     void PathsChanged() { ++fGeneration; }
     // Writes the records not yet in the state file.

@@ -263,6 +263,7 @@ OSErr UnmountVol(ConstStr63Param volName, SInt16 vRefNum)
     if (volume->mountPoint == "/")
         return fBsyErr;
     DirectoryIds::Shared().Flush();
+    DirectoryIds::Shared().ForgetVolume(*volume);  // the layer's own open folders would keep it busy
     std::string mountPoint = volume->mountPoint;
     std::string source = volume->source;
     // The desktop's way first (udisks, for the user's removable disks), then umount, which

@@ -90,6 +90,8 @@ TEST_F(DateStringsTest, EdgesOfTheClock)
     EXPECT_EQ(s.str(), "06:28:15");
     DateString(Seconds(2024, 2, 29, 0, 0, 0), shortDate, s);
     EXPECT_EQ(s.str(), "29.02.24");
+    DateString(Seconds(2024, 2, 29, 0, 0, 0), 7, s);   // an unknown form is the short form
+    EXPECT_EQ(s.str(), "29.02.24");
 }
 
 TEST_F(DateStringsTest, LongDatesReachPastThe32BitClock)
