@@ -37,10 +37,8 @@ public:
         ++writes;
         return true;
     }
-    UInt32 EstimatedSize() override { return estimate ? estimate : TFile::EstimatedSize(); }
 
     std::string content = "document text";
-    UInt32 estimate = 0;
     int writes = 0;
 };
 

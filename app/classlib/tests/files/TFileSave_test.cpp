@@ -167,18 +167,6 @@ TEST_F(TFileSaveTest, ALockedFileIsNotWritten)
     EXPECT_EQ(testsupport::ReadFile(path), "document text");
 }
 
-TEST_F(TFileSaveTest, NotEnoughRoomStopsTheSave)
-{
-    doc->estimate = 0xFFFFFFF0u;
-    ChoosePlace(dir.Path() / "Huge");
-    doc->MarkDirty();
-    EXPECT_FALSE(doc->Save());
-    EXPECT_EQ(recorder.messages, std::vector<std::string>{"No room"});
-    EXPECT_FALSE(doc->onDisk);
-    EXPECT_TRUE(doc->isDirty);
-    EXPECT_FALSE(fs::exists(dir.Path() / "Huge"));
-}
-
 TEST_F(TFileSaveTest, AFullVolumeStopsTheSave)
 {
     SmallVolume volume("64k");
@@ -191,8 +179,11 @@ TEST_F(TFileSaveTest, AFullVolumeStopsTheSave)
         }
     }
     ChoosePlace(volume.Path() / "Doc");
+    doc->MarkDirty();
     EXPECT_FALSE(doc->SaveAs());
     EXPECT_EQ(recorder.messages, std::vector<std::string>{"No room"});
+    EXPECT_FALSE(doc->onDisk);
+    EXPECT_TRUE(doc->isDirty);
     EXPECT_FALSE(fs::exists(volume.Path() / "Doc"));
 }
 
