@@ -133,6 +133,14 @@ inline FSSpec SpecFor(const std::filesystem::path& path)
     return spec;
 }
 
+inline FInfo FinderInfoOf(const std::filesystem::path& item)
+{
+    FSSpec spec = SpecFor(item);
+    FInfo info{};
+    EXPECT_EQ(FSpGetFInfo(&spec, &info), noErr);
+    return info;
+}
+
 // Records every alert and message instead of showing them; answers alerts with fAnswer.
 class AlertRecorder {
 public:
