@@ -3,6 +3,7 @@
 // parameters and desktop-database requests. Files.h declares the calls that take them.
 #pragma once
 
+#include "platform/FilePermissions.h"
 #include "platform/Finder.h"
 #include "platform/Types.h"
 
@@ -111,15 +112,7 @@ enum : UInt16 {
     kFSNodeIsDirectoryMask = 0x0010,
 };
 
-// Fork access permissions and position modes.
-enum : SInt8 {
-    fsCurPerm = 0,
-    fsRdPerm = 1,
-    fsWrPerm = 2,
-    fsRdWrPerm = 3,
-    fsRdWrShPerm = 4,
-};
-
+// Fork position modes (the access permissions are in FilePermissions.h).
 enum : UInt16 {
     fsAtMark = 0,
     fsFromStart = 1,

@@ -54,13 +54,10 @@ enum : UInt16 {
     kIsAlias = 0x8000,
 };
 
-// The 32 bytes of Finder information in their on-disk (big-endian) form, and conversions to the
-// in-memory records. A file and a folder use the same bytes with different records.
-struct FinderInfoBytes {
-    UInt8 bytes[32];
-};
-
-void FinderInfoToFileRecords(const FinderInfoBytes& raw, FInfo* info, FXInfo* xinfo);
-void FileRecordsToFinderInfo(const FInfo* info, const FXInfo* xinfo, FinderInfoBytes* raw);
-void FinderInfoToFolderRecords(const FinderInfoBytes& raw, DInfo* info, DXInfo* xinfo);
-void FolderRecordsToFinderInfo(const DInfo* info, const DXInfo* xinfo, FinderInfoBytes* raw);
+// Conversions between the 32 bytes of Finder information in their on-disk (big-endian) form and
+// the in-memory records. A file and a folder use the same bytes with different records; a null
+// record reads as zeros.
+void FinderInfoToFileRecords(const UInt8* raw32, FInfo* info, FXInfo* xinfo);
+void FileRecordsToFinderInfo(const FInfo* info, const FXInfo* xinfo, UInt8* raw32);
+void FinderInfoToFolderRecords(const UInt8* raw32, DInfo* info, DXInfo* xinfo);
+void FolderRecordsToFinderInfo(const DInfo* info, const DXInfo* xinfo, UInt8* raw32);

@@ -81,9 +81,9 @@ OSErr PBSetCatInfoSync(CInfoPBPtr pb)
     if (err == noErr) {
         FinderInfoBytes info;
         if (location.IsFolder())
-            FolderRecordsToFinderInfo(&pb->dirInfo.ioDrUsrWds, &pb->dirInfo.ioDrFndrInfo, &info);
+            FolderRecordsToFinderInfo(&pb->dirInfo.ioDrUsrWds, &pb->dirInfo.ioDrFndrInfo, info.data());
         else
-            FileRecordsToFinderInfo(&file.ioFlFndrInfo, &file.ioFlXFndrInfo, &info);
+            FileRecordsToFinderInfo(&file.ioFlFndrInfo, &file.ioFlXFndrInfo, info.data());
         err = CatalogWriter::SetFinderInfo(location, info);
         if (err == noErr)
             err = CatalogWriter::SetClassicModDate(location, location.IsFolder() ? pb->dirInfo.ioDrMdDat : file.ioFlMdDat);
@@ -119,7 +119,7 @@ OSErr PBHSetFInfoSync(HParmBlkPtr pb)
         err = fnfErr;
     if (err == noErr) {
         FinderInfoBytes info;
-        FileRecordsToFinderInfo(&file.ioFlFndrInfo, nullptr, &info);
+        FileRecordsToFinderInfo(&file.ioFlFndrInfo, nullptr, info.data());
         err = CatalogWriter::SetMainFinderInfo(location, info);
     }
     if (err == noErr)
@@ -135,7 +135,7 @@ OSErr HGetFInfo(SInt16 vRefNum, SInt32 dirID, ConstStr255Param fileName, FInfo* 
     CatalogFacts facts;
     OSErr err = Find(vRefNum, dirID, const_cast<StringPtr>(fileName), 0, true, false, &facts);
     if (err == noErr)
-        FinderInfoToFileRecords(facts.FinderInfo(), fndrInfo, nullptr);
+        FinderInfoToFileRecords(facts.FinderInfo().data(), fndrInfo, nullptr);
     return err;
 }
 
@@ -150,7 +150,7 @@ OSErr HSetFInfo(SInt16 vRefNum, SInt32 dirID, ConstStr255Param fileName, const F
     if (!location.Exists() || location.IsFolder())
         return fnfErr;
     FinderInfoBytes info;
-    FileRecordsToFinderInfo(fndrInfo, nullptr, &info);
+    FileRecordsToFinderInfo(fndrInfo, nullptr, info.data());
     return CatalogWriter::SetMainFinderInfo(location, info);
 }
 

@@ -35,13 +35,13 @@ void FinderInfoToNative(const FinderInfoBytes& raw, bool folder, UInt8 native[32
     if (folder) {
         DInfo info;
         DXInfo xinfo;
-        FinderInfoToFolderRecords(raw, &info, &xinfo);
+        FinderInfoToFolderRecords(raw.data(), &info, &xinfo);
         std::memcpy(native, &info, 16);
         std::memcpy(native + 16, &xinfo, 16);
     } else {
         FInfo info;
         FXInfo xinfo;
-        FinderInfoToFileRecords(raw, &info, &xinfo);
+        FinderInfoToFileRecords(raw.data(), &info, &xinfo);
         std::memcpy(native, &info, 16);
         std::memcpy(native + 16, &xinfo, 16);
     }
@@ -54,13 +54,13 @@ void NativeToFinderInfo(const UInt8 native[32], bool folder, FinderInfoBytes* ra
         DXInfo xinfo;
         std::memcpy(&info, native, 16);
         std::memcpy(&xinfo, native + 16, 16);
-        FolderRecordsToFinderInfo(&info, &xinfo, raw);
+        FolderRecordsToFinderInfo(&info, &xinfo, raw->data());
     } else {
         FInfo info;
         FXInfo xinfo;
         std::memcpy(&info, native, 16);
         std::memcpy(&xinfo, native + 16, 16);
-        FileRecordsToFinderInfo(&info, &xinfo, raw);
+        FileRecordsToFinderInfo(&info, &xinfo, raw->data());
     }
 }
 
@@ -75,9 +75,10 @@ OSErr CatalogFacts::Gather(const Location& location, int hasCompanion, bool want
         return fnfErr;
     fLocation = location;
     fLocked = IsImmutable(location.info);
-    OSErr err = ItemMetadata::Read(location, hasCompanion, &fMetadata);
-    if (err != noErr)
-        return err;
+    // A companion that cannot be read (damaged, or unreadable) leaves the item listed with no
+    // Finder information; opening its resource fork reports the fault.
+    if (ItemMetadata::Read(location, hasCompanion, &fMetadata) != noErr)
+        fMetadata = ItemMetadata::Facts();
     fFinderInfo = fMetadata.finderInfo;
     ItemMetadata::AddDerivedFlags(location, &fFinderInfo);
     if (location.IsFolder()) {
@@ -121,7 +122,7 @@ void CatalogFacts::FillFileInfo(HFileInfo* pb) const
     pb->ioFRefNum = 0;
     pb->ioFlAttrib = Attributes();
     pb->ioACUser = 0;
-    FinderInfoToFileRecords(fFinderInfo, &pb->ioFlFndrInfo, &pb->ioFlXFndrInfo);
+    FinderInfoToFileRecords(fFinderInfo.data(), &pb->ioFlFndrInfo, &pb->ioFlXFndrInfo);
     pb->ioDirID = SInt32(UInt32(info.stx_ino));
     pb->ioFlStBlk = 0;
     pb->ioFlLgLen = Clamp32(DataSize());
@@ -142,7 +143,7 @@ void CatalogFacts::FillDirInfo(DirInfo* pb) const
     pb->ioFRefNum = 0;
     pb->ioFlAttrib = Attributes();
     pb->ioACUser = 0;
-    FinderInfoToFolderRecords(fFinderInfo, &pb->ioDrUsrWds, &pb->ioDrFndrInfo);
+    FinderInfoToFolderRecords(fFinderInfo.data(), &pb->ioDrUsrWds, &pb->ioDrFndrInfo);
     pb->ioDrDirID = fFolderId;
     pb->ioDrNmFls = UInt16(std::min<UInt32>(fValence, 0xFFFF));
     pb->ioDrCrDat = FileDates::LocalSeconds(Time(info.stx_mask & STATX_BTIME ? info.stx_btime : info.stx_mtime));
@@ -156,7 +157,7 @@ void CatalogFacts::FillFileParam(HFileParam* pb) const
     const struct statx& info = fLocation.info;
     pb->ioFRefNum = 0;
     pb->ioFlAttrib = Attributes();
-    FinderInfoToFileRecords(fFinderInfo, &pb->ioFlFndrInfo, nullptr);
+    FinderInfoToFileRecords(fFinderInfo.data(), &pb->ioFlFndrInfo, nullptr);
     pb->ioFlStBlk = 0;
     pb->ioFlLgLen = Clamp32(DataSize());
     pb->ioFlPyLen = Clamp32(UInt64(info.stx_blocks) * 512);

@@ -37,7 +37,7 @@ OSErr CatalogWriter::SetMainFinderInfo(const Location& location, const FinderInf
     if (err != noErr)
         return err;
     FinderInfoBytes merged = facts.finderInfo;
-    std::memcpy(merged.bytes, info.bytes, 16);
+    std::memcpy(merged.data(), info.data(), 16);
     return ItemMetadata::WriteFinderInfo(location, merged);
 }
 

@@ -2,6 +2,7 @@
 // lock. Dates keep their nanoseconds when the caller gives back the seconds it read.
 #pragma once
 
+#include "files/ItemMetadata.h"
 #include "files/Location.h"
 #include "platform/FilesTypes.h"
 

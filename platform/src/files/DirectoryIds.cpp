@@ -23,14 +23,20 @@ constexpr size_t kPendingLimit = 256;
 // the file system, where the kernel offers that; the caller checks the inode in any case.
 int OpenBelow(const Volume& volume, const std::string& relative, int flags)
 {
-    std::string path = relative.empty() ? volume.mountPoint
-        : volume.mountPoint == "/" ? "/" + relative : volume.mountPoint + "/" + relative;
+    if (relative.empty())
+        return open(volume.mountPoint.c_str(), flags | O_CLOEXEC);
+    int root = open(volume.mountPoint.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (root < 0)
+        return -1;
     open_how how {};
     how.flags = UInt64(flags | O_CLOEXEC);
-    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_XDEV;
-    long fd = syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_XDEV | RESOLVE_BENEATH;
+    long fd = syscall(SYS_openat2, root, relative.c_str(), &how, sizeof how);
     if (fd < 0 && errno == ENOSYS)
-        fd = open(path.c_str(), flags | O_CLOEXEC);
+        fd = openat(root, relative.c_str(), flags | O_CLOEXEC);
+    int error = errno;
+    close(root);
+    errno = error;
     return int(fd);
 }
 
@@ -145,14 +151,34 @@ int DirectoryIds::OpenChecked(const Volume& volume, const std::string& relative,
     return fd;
 }
 
-int DirectoryIds::Search(const Volume& volume, ino_t inode, std::string* relative)
+int DirectoryIds::SearchAround(const Volume& volume, ino_t inode, const std::string* recorded, std::string* relative)
 {
-    std::deque<std::string> queue {""};
-    size_t visited = 0;
-    while (!queue.empty() && visited < kSearchLimit) {
+    size_t budget = recorded ? kSearchLimit : kBlindSearchLimit;
+    if (recorded) {
+        std::string folder = *recorded;
+        while (!folder.empty()) {
+            size_t slash = folder.rfind('/');
+            folder = slash == std::string::npos ? std::string() : folder.substr(0, slash);
+            if (folder.empty())
+                break;
+            size_t share = budget / 4;
+            budget -= share;
+            int fd = Search(volume, inode, folder, &share, relative);
+            budget += share;
+            if (fd >= 0)
+                return fd;
+        }
+    }
+    return Search(volume, inode, "", &budget, relative);
+}
+
+int DirectoryIds::Search(const Volume& volume, ino_t inode, const std::string& start, size_t* budget, std::string* relative)
+{
+    std::deque<std::string> queue {start};
+    while (!queue.empty() && *budget > 0) {
         std::string folder = std::move(queue.front());
         queue.pop_front();
-        ++visited;
+        --*budget;
         int fd = OpenBelow(volume, folder, O_RDONLY | O_DIRECTORY);
         if (fd < 0)
             continue;
@@ -231,7 +257,8 @@ OSErr DirectoryIds::Open(const Volume& volume, SInt32 id, int* fd)
             opened = OpenChecked(volume, relative, inode);
         }
         if (opened < 0) {
-            opened = Search(volume, inode, &relative);
+            std::string recorded = relative;
+            opened = SearchAround(volume, inode, known != fKnown.end() ? &recorded : nullptr, &relative);
             if (opened >= 0)
                 Remember(volume, id, inode, relative);
         }
@@ -292,6 +319,20 @@ void DirectoryIds::Forget(const Volume& volume, SInt32 id)
     close(found->second.fd);
     fAges.erase(found->second.age);
     fOpen.erase(found);
+}
+
+void DirectoryIds::ForgetVolume(const Volume& volume)
+{
+    std::string prefix = volume.key + '\x1f';
+    for (auto it = fOpen.begin(); it != fOpen.end();) {
+        if (it->first.compare(0, prefix.size(), prefix) == 0) {
+            close(it->second.fd);
+            fAges.erase(it->second.age);
+            it = fOpen.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void DirectoryIds::Flush()

@@ -7,7 +7,9 @@
 // id, inode and path, so an id written by one process resolves in another and after a restart.
 // Resolving an id tries, in order: the open folders of this process (cheap: the folder stays
 // open, so a rename does not lose it), the path the state file recorded (checked by its inode),
-// and a breadth-first search of the volume for the inode, bounded to kSearchLimit folders.
+// and a breadth-first search for the inode: below the folders that held the recorded path,
+// nearest first (a moved folder is usually near where it was), then below the volume's root;
+// kSearchLimit folders at most for a recorded id, kBlindSearchLimit for one never recorded.
 #pragma once
 
 #include "files/StateFile.h"
@@ -25,6 +27,7 @@ class DirectoryIds {
 public:
     static constexpr SInt32 kFirstTableId = -65536;
     static constexpr size_t kSearchLimit = 200000;
+    static constexpr size_t kBlindSearchLimit = 2000;
     static constexpr size_t kOpenFolders = 64;
 
     static DirectoryIds& Shared();
@@ -39,6 +42,8 @@ public:
     OSErr PathOf(const Volume& volume, SInt32 id, std::string* relative);
     // The folder was deleted, renamed or moved: forget what this process knows about it.
     void Forget(const Volume& volume, SInt32 id);
+    // Closes every folder of the volume this process holds open (before it is unmounted).
+    void ForgetVolume(const Volume& volume);
     // Something was renamed or moved: paths of open folders are read again before use.
     void PathsChanged() { ++fGeneration; }
     // Writes the records not yet in the state file.
@@ -65,7 +70,8 @@ private:
     void Remember(const Volume& volume, SInt32 id, ino_t inode, const std::string& relative);
     SInt32 TableId(const Volume& volume, ino_t inode);
     int OpenChecked(const Volume& volume, const std::string& relative, ino_t inode);
-    int Search(const Volume& volume, ino_t inode, std::string* relative);
+    int Search(const Volume& volume, ino_t inode, const std::string& start, size_t* budget, std::string* relative);
+    int SearchAround(const Volume& volume, ino_t inode, const std::string* recorded, std::string* relative);
     void Keep(const std::string& key, int fd, ino_t inode, const std::string& relative);
     bool CurrentPath(const Volume& volume, OpenFolder& folder);
 

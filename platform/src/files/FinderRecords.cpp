@@ -32,9 +32,9 @@ private:
 
 } // namespace
 
-void FinderInfoToFileRecords(const FinderInfoBytes& raw, FInfo* info, FXInfo* xinfo)
+void FinderInfoToFileRecords(const UInt8* raw, FInfo* info, FXInfo* xinfo)
 {
-    Reader in(raw.bytes);
+    Reader in(raw);
     FInfo f {};
     f.fdType = in.U32();
     f.fdCreator = in.U32();
@@ -55,9 +55,9 @@ void FinderInfoToFileRecords(const FinderInfoBytes& raw, FInfo* info, FXInfo* xi
         *xinfo = x;
 }
 
-void FileRecordsToFinderInfo(const FInfo* info, const FXInfo* xinfo, FinderInfoBytes* raw)
+void FileRecordsToFinderInfo(const FInfo* info, const FXInfo* xinfo, UInt8* raw)
 {
-    Writer out(raw->bytes);
+    Writer out(raw);
     FInfo f = info ? *info : FInfo {};
     FXInfo x = xinfo ? *xinfo : FXInfo {};
     out.U32(f.fdType);
@@ -74,9 +74,9 @@ void FileRecordsToFinderInfo(const FInfo* info, const FXInfo* xinfo, FinderInfoB
     out.U32(UInt32(x.fdPutAway));
 }
 
-void FinderInfoToFolderRecords(const FinderInfoBytes& raw, DInfo* info, DXInfo* xinfo)
+void FinderInfoToFolderRecords(const UInt8* raw, DInfo* info, DXInfo* xinfo)
 {
-    Reader in(raw.bytes);
+    Reader in(raw);
     DInfo d {};
     d.frRect.top = SInt16(in.U16());
     d.frRect.left = SInt16(in.U16());
@@ -98,9 +98,9 @@ void FinderInfoToFolderRecords(const FinderInfoBytes& raw, DInfo* info, DXInfo* 
         *xinfo = x;
 }
 
-void FolderRecordsToFinderInfo(const DInfo* info, const DXInfo* xinfo, FinderInfoBytes* raw)
+void FolderRecordsToFinderInfo(const DInfo* info, const DXInfo* xinfo, UInt8* raw)
 {
-    Writer out(raw->bytes);
+    Writer out(raw);
     DInfo d = info ? *info : DInfo {};
     DXInfo x = xinfo ? *xinfo : DXInfo {};
     out.U16(UInt16(d.frRect.top));

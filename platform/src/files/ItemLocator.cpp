@@ -62,13 +62,13 @@ OSErr ItemLocator::DefaultFolder(const Volume** volume, SInt32* dirID)
     char path[PATH_MAX];
     if (!getcwd(path, sizeof path))
         return ErrFromErrno(errno, ErrnoContext::kDirectory);
-    std::string relative;
-    *volume = VolumeList::Shared().ForPath(path, &relative);
-    if (!*volume)
-        return nsvErr;
     struct stat info {};
     if (stat(path, &info) != 0)
         return ErrFromErrno(errno, ErrnoContext::kDirectory);
+    std::string relative;
+    *volume = VolumeList::Shared().ForPath(path, &relative, info.st_dev);
+    if (!*volume)
+        return nsvErr;
     *dirID = DirectoryIds::Shared().IdFor(**volume, relative, info.st_ino);
     return noErr;
 }

@@ -1,23 +1,54 @@
 #include "files/ItemMetadata.h"
 
 #include "files/DirectoryListing.h"
+#include "platform/AppleSingle.h"
 #include "platform/Errors.h"
+#include "platform/ForkStore.h"
 
-#include <cstring>
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace files {
 
+namespace {
+
+// What the header check found for one state of one file.
+struct FormatMemo {
+    UInt64 size = 0;
+    SInt64 modified = 0;
+    SInt64 changed = 0;
+    bool allResource = false;
+};
+
+std::unordered_map<UInt64, FormatMemo>& Memos()
+{
+    static std::unordered_map<UInt64, FormatMemo> memos;
+    return memos;
+}
+
+SInt64 Nanoseconds(const statx_timestamp& t)
+{
+    return SInt64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+bool IsZero(const FinderInfoBytes& info)
+{
+    return std::all_of(info.begin(), info.end(), [](UInt8 b) { return b == 0; });
+}
+
+} // namespace
+
 UInt16 ItemMetadata::FinderFlags(const FinderInfoBytes& info)
 {
-    return UInt16((info.bytes[8] << 8) | info.bytes[9]);
+    return UInt16((info[8] << 8) | info[9]);
 }
 
 void ItemMetadata::SetFinderFlags(FinderInfoBytes* info, UInt16 flags)
 {
-    info->bytes[8] = UInt8(flags >> 8);
-    info->bytes[9] = UInt8(flags);
+    (*info)[8] = UInt8(flags >> 8);
+    (*info)[9] = UInt8(flags);
 }
 
 void ItemMetadata::AddDerivedFlags(const Location& location, FinderInfoBytes* info)
@@ -28,6 +59,11 @@ void ItemMetadata::AddDerivedFlags(const Location& location, FinderInfoBytes* in
     if (location.Exists() && S_ISLNK(location.info.stx_mode))
         flags |= kIsAlias;
     SetFinderFlags(info, flags);
+}
+
+std::string ItemMetadata::ForkPath(const Location& location)
+{
+    return location.ProcPath();
 }
 
 bool ItemMetadata::HasCompanion(const Location& location)
@@ -43,14 +79,74 @@ bool ItemMetadata::HasCompanion(const Location& location)
     return fstatat(location.parentFd, companion.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
 }
 
+bool ItemMetadata::IsAllResourceFile(const Location& location)
+{
+    const struct statx& info = location.info;
+    if (location.isRoot || !location.Exists() || !S_ISREG(info.stx_mode) || info.stx_size < platform::kAppleHeaderSize)
+        return false;
+    UInt64 key = (UInt64(info.stx_dev_major) << 52) ^ (UInt64(info.stx_dev_minor) << 40) ^ info.stx_ino;
+    auto& memos = Memos();
+    auto found = memos.find(key);
+    if (found != memos.end() && found->second.size == info.stx_size
+        && found->second.modified == Nanoseconds(info.stx_mtime) && found->second.changed == Nanoseconds(info.stx_ctime))
+        return found->second.allResource;
+    int fd = openat(location.parentFd, location.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    bool allResource = fd >= 0 && platform::AppleSingle::IsAllResourceFile(fd, info.stx_size);
+    if (fd >= 0)
+        close(fd);
+    if (memos.size() > 8192)
+        memos.clear();
+    memos[key] = {info.stx_size, Nanoseconds(info.stx_mtime), Nanoseconds(info.stx_ctime), allResource};
+    return allResource;
+}
+
 OSErr ItemMetadata::Read(const Location& location, int hasCompanion, Facts* facts)
 {
     *facts = Facts();
-    (void)location;
-    (void)hasCompanion;
-    // Finder information and resource forks come with the fork store; until then every item
-    // reads as having neither.
+    if (location.isRoot || !location.Exists())
+        return noErr;
+    bool allResource = IsAllResourceFile(location);
+    if (!allResource) {
+        if (hasCompanion < 0)
+            hasCompanion = DirectoryListing::Shared().HasCompanion(*location.volume, location.parentId,
+                location.parentFd, location.name);
+        if (hasCompanion == 0)
+            return noErr;  // neither form: nothing to read, no system call spent
+    }
+    platform::ItemHint hint;
+    hint.statKnown = true;
+    hint.isRegularFile = S_ISREG(location.info.stx_mode);
+    // The header check is done (and remembered) above; a size of 0 tells the store to skip it.
+    hint.size = allResource ? location.info.stx_size : 0;
+    hint.companion = hasCompanion > 0 ? platform::ItemHint::Companion::kPresent
+                                      : platform::ItemHint::Companion::kUnknown;
+    platform::ItemForks forks;
+    OSErr err = platform::ForkStore::Read(ForkPath(location), forks, nullptr, hint);
+    if (err != noErr)
+        return err;
+    facts->finderInfo = forks.finderInfo;
+    facts->resourceForkSize = forks.resourceFork.size();
     return noErr;
+}
+
+OSErr ItemMetadata::ReadResourceFork(const Location& location, std::vector<UInt8>* fork)
+{
+    fork->clear();
+    if (location.isRoot)
+        return noErr;
+    platform::ItemForks forks;
+    OSErr err = platform::ForkStore::Read(ForkPath(location), forks);
+    if (err == noErr)
+        *fork = std::move(forks.resourceFork);
+    return err;
+}
+
+OSErr ItemMetadata::WriteResourceFork(const Location& location, std::vector<UInt8> fork)
+{
+    if (location.isRoot)
+        return fork.empty() ? OSErr(noErr) : OSErr(wrgVolTypErr);
+    DirectoryListing::Shared().Invalidate(*location.volume, location.parentId);
+    return platform::ForkStore::WriteResourceFork(ForkPath(location), std::move(fork));
 }
 
 OSErr ItemMetadata::WriteFinderInfo(const Location& location, const FinderInfoBytes& info)
@@ -58,12 +154,15 @@ OSErr ItemMetadata::WriteFinderInfo(const Location& location, const FinderInfoBy
     FinderInfoBytes stored = info;
     UInt16 flags = FinderFlags(stored) & ~UInt16(kIsAlias);
     if (!location.isRoot && !location.name.empty() && location.name[0] == '.')
-        flags &= ~UInt16(kIsInvisible);
+        flags &= ~UInt16(kIsInvisible);  // derived from the name, never stored
     SetFinderFlags(&stored, flags);
-    static const FinderInfoBytes kEmpty {};
-    if (std::memcmp(&stored, &kEmpty, sizeof stored) == 0)
-        return noErr;  // nothing to keep
-    return unimpErr;
+    if (location.isRoot)
+        return IsZero(stored) ? OSErr(noErr) : OSErr(wrgVolTypErr);
+    Facts current;
+    if (Read(location, -1, &current) == noErr && current.finderInfo == stored)
+        return noErr;  // unchanged: nothing to write
+    DirectoryListing::Shared().Invalidate(*location.volume, location.parentId);
+    return platform::ForkStore::WriteFinderInfo(ForkPath(location), stored);
 }
 
 } // namespace files

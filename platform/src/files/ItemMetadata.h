@@ -6,9 +6,12 @@
 #pragma once
 
 #include "files/Location.h"
+#include "platform/AppleDouble.h"
 #include "platform/Finder.h"
 
 namespace files {
+
+using platform::FinderInfoBytes;
 
 class ItemMetadata {
 public:
@@ -18,7 +21,15 @@ public:
     };
 
     // hasCompanion: 1 or 0 when the caller knows (from a folder listing), -1 to find out.
+    // A damaged companion gives ioErr (facts then read as none).
     static OSErr Read(const Location& location, int hasCompanion, Facts* facts);
+    // Reads the whole resource fork.
+    static OSErr ReadResourceFork(const Location& location, std::vector<UInt8>* fork);
+    static OSErr WriteResourceFork(const Location& location, std::vector<UInt8> fork);
+    // Whether the item is an all-resource AppleSingle file (remembered per inode and change).
+    static bool IsAllResourceFile(const Location& location);
+    // The path the fork store is given for the item.
+    static std::string ForkPath(const Location& location);
     // Stores Finder information (the derived flags are taken out first).
     static OSErr WriteFinderInfo(const Location& location, const FinderInfoBytes& info);
     // Adds the derived flags to Finder information read from disk.

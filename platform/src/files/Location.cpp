@@ -21,10 +21,8 @@ int Location::Restat()
 
 std::string Location::ProcPath() const
 {
-    std::string path = "/proc/self/fd/" + std::to_string(parentFd);
-    if (!isRoot)
-        path += "/" + name;
-    return path;
+    // For the root, "/." names the folder itself rather than the descriptor's magic link.
+    return "/proc/self/fd/" + std::to_string(parentFd) + "/" + (isRoot ? std::string(".") : name);
 }
 
 std::string Location::AbsolutePath() const

@@ -12,7 +12,7 @@ OSErr ErrFromErrno(int error, ErrnoContext context)
     case 0:
         return noErr;
     case ENOENT:
-        return context == ErrnoContext::kDirectory ? dirNFErr : fnfErr;
+        return context == ErrnoContext::kItem ? fnfErr : dirNFErr;
     case ENOTDIR:
         return dirNFErr;
     case ELOOP:
@@ -24,18 +24,18 @@ OSErr ErrFromErrno(int error, ErrnoContext context)
     case ETXTBSY:
         return fBsyErr;
     case EACCES:
-        return afpAccessDenied;
     case EPERM:
-        return permErr;
+        return permErr;  // an item that is locked (immutable) is told apart by the caller
     case EROFS:
-        return vLckdErr;
+        return wPrErr;   // a read-only mount: a volume locked by hardware
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
         return dskFulErr;
     case ENAMETOOLONG:
     case EILSEQ:
-        return bdNamErr;
+        // A name the volume cannot hold: making an item under it fails as a missing folder.
+        return context == ErrnoContext::kCreate ? dirNFErr : bdNamErr;
     case EXDEV:
         return diffVolErr;
     case EISDIR:
@@ -46,7 +46,7 @@ OSErr ErrFromErrno(int error, ErrnoContext context)
     case ENOMEM:
         return memFullErr;
     case EINVAL:
-        return paramErr;
+        return context == ErrnoContext::kCreate ? dirNFErr : paramErr;
     case ESTALE:
     case ENODEV:
     case ENXIO:

@@ -44,13 +44,13 @@ OSErr LocatePath(const std::string& path, Location* location)
     char real[PATH_MAX];
     if (!realpath(folder.c_str(), real))
         return ErrFromErrno(errno == ENOTDIR ? ENOENT : errno);
-    std::string relative;
-    const Volume* volume = VolumeList::Shared().ForPath(real, &relative);
-    if (!volume)
-        return nsvErr;
     struct stat info {};
     if (stat(real, &info) != 0)
         return ErrFromErrno(errno);
+    std::string relative;
+    const Volume* volume = VolumeList::Shared().ForPath(real, &relative, info.st_dev);
+    if (!volume)
+        return nsvErr;
     if (!S_ISDIR(info.st_mode))
         return fnfErr;
     SInt32 dirID = DirectoryIds::Shared().IdFor(*volume, relative, info.st_ino);
@@ -64,7 +64,8 @@ OSErr LocatePath(const std::string& path, Location* location)
     if (location->IsFolder() && makedev(location->info.stx_dev_major, location->info.stx_dev_minor) != volume->device) {
         // A mount point: the item is the root of the volume mounted there.
         std::string mounted = std::string(real) + (std::strcmp(real, "/") ? "/" : "") + last;
-        const Volume* inner = VolumeList::Shared().ForPath(mounted);
+        const Volume* inner = VolumeList::Shared().ForPath(mounted, nullptr,
+            makedev(location->info.stx_dev_major, location->info.stx_dev_minor));
         if (!inner || inner->mountPoint != mounted)
             return fnfErr;
         return ItemLocator::LocateFolder(*inner, fsRtDirID, location);

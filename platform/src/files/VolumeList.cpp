@@ -270,9 +270,19 @@ const Volume* VolumeList::ByName(const std::string& name)
     return nullptr;
 }
 
-const Volume* VolumeList::ForPath(const std::string& path, std::string* relative)
+const Volume* VolumeList::ForPath(const std::string& path, std::string* relative, dev_t device)
 {
     Refresh();
+    const Volume* volume = Longest(path, relative);
+    if (device && (!volume || volume->device != device)) {
+        Refresh(true);
+        volume = Longest(path, relative);
+    }
+    return volume;
+}
+
+const Volume* VolumeList::Longest(const std::string& path, std::string* relative)
+{
     const Volume* best = nullptr;
     for (const Volume& volume : fVolumes) {
         const std::string& mount = volume.mountPoint;

@@ -31,7 +31,9 @@ public:
     const Volume* ByName(const std::string& name);
     // The volume holding an absolute, symbolic-link-free path: the mount point that is its
     // longest prefix. `relative` receives the rest of the path ("" for the root).
-    const Volume* ForPath(const std::string& path, std::string* relative = nullptr);
+    // When the caller knows the path's device, a volume of another device means the list is
+    // out of date (something was just mounted): it is read again.
+    const Volume* ForPath(const std::string& path, std::string* relative = nullptr, dev_t device = 0);
 
     static SInt16 RefNumForKey(const std::string& key);
 
@@ -39,6 +41,7 @@ private:
     VolumeList();
     void Load();
     void AssignRefNums();
+    const Volume* Longest(const std::string& path, std::string* relative);
 
     std::vector<Volume> fVolumes;
     std::map<std::string, SInt16> fAssigned;  // identity -> reference number, from the state file
