@@ -14,7 +14,7 @@ namespace {
 
 fs::path Trash()
 {
-    return fs::path(std::getenv("XDG_DATA_HOME")) / "Trash" / "files";
+    return SystemFolderPath(kTrashFolderType);
 }
 
 TEST(FileNames, MadeLegal)

@@ -17,7 +17,7 @@ namespace {
 
 fs::path TemporaryItems()
 {
-    return fs::path(std::getenv("XDG_CACHE_HOME")) / "mirrorlane" / "Temporary Items";
+    return SystemFolderPath(kTemporaryFolderType);
 }
 
 class TFakeRun : public TRunErrorContext {
