@@ -8,6 +8,7 @@
 #include "files/PosixErrors.h"
 #include "platform/Errors.h"
 #include "platform/ForkStore.h"
+#include "platform/TrashMove.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -52,7 +53,7 @@ void Changed(const Location& location, bool folder, SInt32 folderId)
 
 } // namespace
 
-OSErr ItemMover::Move(const Location& from, SInt32 toId, int toFd, const std::string& name)
+static OSErr MoveItem(const Location& from, SInt32 toId, int toFd, const std::string& name)
 {
     if (from.isRoot)
         return paramErr;
@@ -74,6 +75,18 @@ OSErr ItemMover::Move(const Location& from, SInt32 toId, int toFd, const std::st
         if (RenameNoReplace(toFd, name, from.parentFd, from.name) != 0)
             return err;
     }
+    return err;
+}
+
+OSErr ItemMover::Move(const Location& from, SInt32 toId, int toFd, const std::string& name)
+{
+    // An item moved into, renamed in or moved out of a freedesktop Trash keeps its .trashinfo
+    // entry right, so that the desktop lists and restores it.
+    platform::TrashMove trash;
+    OSErr err = trash.Begin(from.AbsolutePath(), toFd, name);
+    if (err == noErr)
+        err = MoveItem(from, toId, toFd, name);
+    trash.End(err == noErr);
     return err;
 }
 

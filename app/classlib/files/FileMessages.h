@@ -1,0 +1,21 @@
+// The messages that file operations show: items of the application's string list 2001, put up
+// as a message dialog. The dialog is the toolbox's: the application installs a message hook
+// that shows it; without one the message is written to the standard error stream.
+#pragma once
+
+#include "platform/Types.h"
+
+enum : SInt16 {
+    kFileMessagesListId = 2001,
+    kNoRoomOnDiskItem = 3,
+    kDiskLockedItem = 4,
+    kFileLockedItem = 5,
+    kUntitledDocumentItem = 8,
+    kNewerFormatItem = 12,
+};
+
+using MessageDialogHook = void (*)(ConstStr255Param message);
+void SetMessageDialogHook(MessageDialogHook hook);
+
+// Shows item `item` of string list 2001 and waits until the user dismisses it.
+void ShowFileMessage(SInt16 item);

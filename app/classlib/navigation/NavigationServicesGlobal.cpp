@@ -1,0 +1,3 @@
+#include "navigation/TNavigationServices.h"
+
+TNavigationServices* gNavigationServices = nullptr;
