@@ -75,6 +75,7 @@ OSErr CatalogFacts::Gather(const Location& location, int hasCompanion, bool want
         return fnfErr;
     fLocation = location;
     fLocked = IsImmutable(location.info);
+    fAllResource = ItemMetadata::IsAllResourceFile(location);
     // A companion that cannot be read (damaged, or unreadable) leaves the item listed with no
     // Finder information; opening its resource fork reports the fault.
     if (ItemMetadata::Read(location, hasCompanion, &fMetadata) != noErr)
@@ -96,7 +97,8 @@ OSErr CatalogFacts::Gather(const Location& location, int hasCompanion, bool want
 
 UInt64 CatalogFacts::DataSize() const
 {
-    return S_ISREG(fLocation.info.stx_mode) ? fLocation.info.stx_size : 0;
+    // An all-resource file's bytes are its resource fork; its data fork is empty.
+    return S_ISREG(fLocation.info.stx_mode) && !fAllResource ? fLocation.info.stx_size : 0;
 }
 
 std::string CatalogFacts::ShortName() const

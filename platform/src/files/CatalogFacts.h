@@ -37,6 +37,7 @@ private:
     ItemMetadata::Facts fMetadata;
     FinderInfoBytes fFinderInfo {};
     bool fLocked = false;
+    bool fAllResource = false;
     SInt32 fFolderId = 0;
     UInt32 fValence = 0;
 };

@@ -1,54 +1,34 @@
 #include "files/FileDates.h"
 
+#include "platform/DateTimeUtils.h"
+
 namespace files {
-
-namespace {
-
-constexpr SInt64 kSeconds1904To1970 = 2082844800;
-
-long ComputeOffset()
-{
-    time_t now = time(nullptr);
-    tm local {};
-    localtime_r(&now, &local);
-    return local.tm_gmtoff;
-}
-
-} // namespace
 
 long FileDates::Offset()
 {
-    static const long offset = ComputeOffset();
-    return offset;
+    return platform::CurrentUTCOffset();
 }
 
 UInt32 FileDates::LocalSeconds(const timespec& time)
 {
-    SInt64 seconds = SInt64(time.tv_sec) + kSeconds1904To1970 + Offset();
-    if (seconds <= 0)
-        return 0;
-    if (seconds > SInt64(0xFFFFFFFF))
-        return 0xFFFFFFFF;
-    return UInt32(seconds);
+    return platform::MacSecondsFromTimespec(time);
 }
 
 timespec FileDates::FromLocalSeconds(UInt32 seconds)
 {
-    timespec time {};
-    time.tv_sec = time_t(SInt64(seconds) - kSeconds1904To1970 - Offset());
-    return time;
+    return platform::TimespecFromMacSeconds(seconds);
 }
 
 UTCDateTime FileDates::ToUTC(const timespec& time)
 {
     UTCDateTime date {};
-    SInt64 seconds = SInt64(time.tv_sec) + kSeconds1904To1970;
+    SInt64 seconds = platform::UTCMacSecondsFromUnix(time.tv_sec);
     if (seconds < 0)
         return date;
     date.highSeconds = UInt16(UInt64(seconds) >> 32);
     date.lowSeconds = UInt32(seconds);
     date.nanoseconds = UInt32(time.tv_nsec);
-    date.fraction = UInt16((UInt64(time.tv_nsec) << 16) / 1000000000u);
+    date.fraction = platform::FractionFromNanoseconds(UInt32(time.tv_nsec));
     return date;
 }
 
@@ -56,13 +36,10 @@ timespec FileDates::FromUTC(const UTCDateTime& date)
 {
     SInt64 seconds = (SInt64(date.highSeconds) << 32) | date.lowSeconds;
     timespec time {};
-    time.tv_sec = time_t(seconds - kSeconds1904To1970);
-    UInt16 fromNanoseconds = date.nanoseconds < 1000000000u
-        ? UInt16((UInt64(date.nanoseconds) << 16) / 1000000000u) : 0;
-    if (date.nanoseconds < 1000000000u && fromNanoseconds == date.fraction)
-        time.tv_nsec = long(date.nanoseconds);
-    else
-        time.tv_nsec = long((UInt64(date.fraction) * 1000000000u) >> 16);
+    time.tv_sec = time_t(platform::UnixFromUTCMacSeconds(seconds));
+    // The exact nanoseconds read earlier count as long as the fraction still says the same.
+    bool exact = date.nanoseconds < 1000000000u && platform::FractionFromNanoseconds(date.nanoseconds) == date.fraction;
+    time.tv_nsec = long(exact ? date.nanoseconds : platform::NanosecondsFromFraction(date.fraction));
     return time;
 }
 

@@ -1,7 +1,8 @@
 // Converts the kernel's times (seconds and nanoseconds since 1970 UTC) into the File Manager's:
 // 32-bit local seconds since 1904 for the classic calls, and UTCDateTime for the catalog
 // information. Local time uses one UTC offset for every instant (the offset in force when the
-// process first asks), so the mapping is monotonic and exactly invertible.
+// conversion is made, from platform/DateTimeUtils.h), so the mapping is monotonic and exactly
+// invertible.
 #pragma once
 
 #include "platform/FilesTypes.h"

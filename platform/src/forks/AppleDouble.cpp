@@ -73,11 +73,20 @@ OSErr AppleDouble::ReadTable(const UInt8* data, size_t available, UInt64 fileSiz
             return ioErr;
         if (e.length != 0 && e.offset < tableEnd)
             return ioErr;  // data inside the header or the table
-        for (const TableEntry& other : entries) {
-            if (other.id == e.id || RangesOverlap(other, e))
-                return ioErr;
-        }
         entries.push_back(e);
+    }
+    // Repeated ids and overlapping data, found in sorted order so that a long table stays cheap.
+    std::vector<TableEntry> sorted = entries;
+    std::sort(sorted.begin(), sorted.end(), [](const TableEntry& a, const TableEntry& b) { return a.id < b.id; });
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        if (sorted[i].id == sorted[i - 1].id)
+            return ioErr;
+    }
+    std::erase_if(sorted, [](const TableEntry& e) { return e.length == 0; });
+    std::sort(sorted.begin(), sorted.end(), [](const TableEntry& a, const TableEntry& b) { return a.offset < b.offset; });
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        if (RangesOverlap(sorted[i - 1], sorted[i]))
+            return ioErr;
     }
     table = std::move(entries);
     return noErr;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace platform {
 
@@ -28,8 +30,9 @@ ResourceFork::ResourceFork() = default;
 std::vector<ResType> ResourceFork::Types() const
 {
     std::vector<ResType> types;
+    std::unordered_set<ResType> seen;
     for (const ResourceEntry& e : fEntries) {
-        if (std::find(types.begin(), types.end(), e.type) == types.end())
+        if (seen.insert(e.type).second)
             types.push_back(e.type);
     }
     return types;
@@ -144,6 +147,9 @@ OSErr ResourceFork::Serialize(std::vector<UInt8>& out) const
     std::vector<ResType> types = Types();
     if (types.size() > 0x10000)
         return addResFailed;
+    std::unordered_map<ResType, std::vector<const ResourceEntry*>> byType;
+    for (const ResourceEntry& e : fEntries)
+        byType[e.type].push_back(&e);
 
     std::vector<UInt8> data;
     std::vector<UInt8> typeList;
@@ -154,9 +160,8 @@ OSErr ResourceFork::Serialize(std::vector<UInt8>& out) const
     for (ResType type : types) {
         size_t count = 0;
         size_t listOffset = referencesStart + references.size();
-        for (const ResourceEntry& e : fEntries) {
-            if (e.type != type)
-                continue;
+        for (const ResourceEntry* entry : byType[type]) {
+            const ResourceEntry& e = *entry;
             if (data.size() > kMaxDataOffset || e.data.size() > 0xFFFFFFFFu || e.name.size() > 255)
                 return addResFailed;
             UInt16 nameOffset = kNoName;

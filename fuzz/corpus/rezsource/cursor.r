@@ -1,0 +1,18 @@
+resource 'CURS' 1 { hotspot 1 2
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+row "#ox.#ox.#ox.#ox."
+}
