@@ -110,7 +110,8 @@ Boolean LoadAnimatedCursor(SInt16 id)
     if (resource)
         DisposeHandle(resource);
     StopBusyCursor();
-    DisposeAnimatedCursor();
+    if (gBusyCursor.animation)
+        DisposeHandle(gBusyCursor.animation);
     gBusyCursor.animation = animation;
     return animation != nullptr;
 }

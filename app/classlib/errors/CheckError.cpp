@@ -62,15 +62,14 @@ void BuildAlert(OSErr code, ConstStr255Param hookText, ErrorAlertContents& alert
         GetAppIndString(kAlertTextsListId, kQuitButtonItem, alert.secondButtonTitle);
 }
 
-// Without the toolbox's alert the message goes to the standard error stream and the run (or
-// the application) continues.
-SInt16 PrintAlert(const ErrorAlertContents& alert)
+// Without the toolbox's alert the code goes to the standard error stream and the run (or the
+// application) continues. Nothing is looked up, so the platform's last results (ResError,
+// MemError) stay as the failing call left them for its caller to read.
+SInt16 PrintAlert(OSErr code, ConstStr255Param hookText)
 {
-    std::fprintf(stderr, "Mirrorlane error %d:", int(alert.code));
-    for (const auto& text : alert.paramText) {
-        if (text[0] > 0)
-            std::fprintf(stderr, " %.*s", int(text[0]), reinterpret_cast<const char*>(text + 1));
-    }
+    std::fprintf(stderr, "Mirrorlane error %d", int(code));
+    if (hookText[0] > 0)
+        std::fprintf(stderr, ": %.*s", int(hookText[0]), reinterpret_cast<const char*>(hookText + 1));
     std::fprintf(stderr, "\n");
     return kErrorAlertContinueItem;
 }
@@ -112,10 +111,15 @@ void CheckError(OSErr code)
         gReporting = false;
         return;
     }
-    ErrorAlertContents alert{};
-    BuildAlert(code, hookText, alert);
     StopBusyCursor();
-    SInt16 item = gAlertHook ? gAlertHook(alert) : PrintAlert(alert);
+    SInt16 item = kErrorAlertContinueItem;
+    if (gAlertHook) {
+        ErrorAlertContents alert{};
+        BuildAlert(code, hookText, alert);
+        item = gAlertHook(alert);
+    } else {
+        item = PrintAlert(code, hookText);
+    }
     if (item == kErrorAlertSecondItem) {
         if (gErrorStopHook) {
             gErrorStopHook();

@@ -7,8 +7,8 @@
 // which the alert's second button calls instead of quitting.
 //
 // The alert itself is drawn by the toolbox layer: the application installs an alert hook that
-// shows dialog 4008 with the four texts and answers the item hit. Without one the alert's text
-// is written to the standard error stream and the answer is Continue.
+// shows dialog 4008 with the four texts and answers the item hit. Without one the code is
+// written to the standard error stream and the answer is Continue.
 #pragma once
 
 #include "platform/Types.h"

@@ -6,11 +6,11 @@
 #include "files/DocumentResources.h"
 #include "files/FileMessages.h"
 #include "files/FileNames.h"
-#include "files/SpecResourceForks.h"
 #include "files/VolumeChecks.h"
 #include "navigation/TNavigationServices.h"
 #include "objects/ReportResult.h"
 #include "platform/Errors.h"
+#include "platform/FileResources.h"
 #include "platform/Files.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
@@ -21,7 +21,10 @@
 
 namespace {
 
-enum : ScriptCode { kSystemScript = -1 };
+enum : ScriptCode {
+    kSystemScript = -1,
+    kRomanScript = 0,
+};
 
 // Closes a file's open data fork for the life of the object and reopens it afterwards at the
 // same position. Writing a resource fork may replace the whole file on disk (a document without
@@ -162,13 +165,12 @@ Boolean TFile::OpenDataFork()
 
 SInt16 TFile::OpenResourceFork()
 {
-    OSErr err = noErr;
-    SInt16 refNum = OpenSpecResFile(fileSpec, fsCurPerm, &err);
+    SInt16 refNum = FSpOpenResFile(&fileSpec, fsCurPerm);
     if (refNum == kResFileNotOpened) {
-        CreateSpecResFile(fileSpec, creator, fileType);
-        refNum = OpenSpecResFile(fileSpec, fsCurPerm, &err);
+        FSpCreateResFile(&fileSpec, creator, fileType, kRomanScript);
+        refNum = FSpOpenResFile(&fileSpec, fsCurPerm);
     }
-    CheckResult(err);
+    CheckResult(ResError());
     return refNum;
 }
 

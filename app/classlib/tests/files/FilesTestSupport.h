@@ -70,12 +70,4 @@ inline void StoreFormatVersion(const std::filesystem::path& item, UInt16 version
     CloseResFile(refNum);
 }
 
-inline FInfo FinderInfoOf(const std::filesystem::path& item)
-{
-    FSSpec spec = SpecFor(item);
-    FInfo info{};
-    EXPECT_EQ(FSpGetFInfo(&spec, &info), noErr);
-    return info;
-}
-
 } // namespace classlibtest

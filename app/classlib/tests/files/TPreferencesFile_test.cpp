@@ -52,7 +52,7 @@ public:
 
 fs::path PreferencesFolder()
 {
-    return fs::path(std::getenv("XDG_CONFIG_HOME")) / "mirrorlane";
+    return SystemFolderPath(kPreferencesFolderType);
 }
 
 // A preferences file with the setting stored, of the given type and creator.

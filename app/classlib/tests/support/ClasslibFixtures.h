@@ -9,6 +9,7 @@
 #include "navigation/TNavigationServices.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
 #include "TestEnvironment.h"
@@ -106,6 +107,16 @@ private:
     std::filesystem::path fPath;
 };
 
+// Where the system folder of that type is (created when missing).
+inline std::filesystem::path SystemFolderPath(OSType folderType)
+{
+    FSRef ref;
+    EXPECT_EQ(FSFindFolder(kOnSystemDisk, folderType, kCreateFolder, &ref), noErr);
+    char path[4096] = "";
+    EXPECT_EQ(FSRefMakePath(&ref, reinterpret_cast<UInt8*>(path), sizeof path), noErr);
+    return path;
+}
+
 // The folder's volume and directory id.
 inline void FolderOf(const std::filesystem::path& folder, SInt16* vRefNum, SInt32* dirID)
 {
@@ -122,8 +133,9 @@ inline void FolderOf(const std::filesystem::path& folder, SInt16* vRefNum, SInt3
 // The specification of path, which need not exist; its folder must.
 inline FSSpec SpecFor(const std::filesystem::path& path)
 {
-    SInt16 vRefNum = 0;
-    SInt32 dirID = 0;
+    // Values that designate nothing, should the folder not be found.
+    SInt16 vRefNum = 32767;
+    SInt32 dirID = 0x7FFFFFF0;
     FolderOf(path.parent_path(), &vRefNum, &dirID);
     Str255 name;
     SetText(name, path.filename().string());
@@ -131,6 +143,14 @@ inline FSSpec SpecFor(const std::filesystem::path& path)
     OSErr err = FSMakeFSSpec(vRefNum, dirID, name, &spec);
     EXPECT_TRUE(err == noErr || err == fnfErr) << err;
     return spec;
+}
+
+inline FInfo FinderInfoOf(const std::filesystem::path& item)
+{
+    FSSpec spec = SpecFor(item);
+    FInfo info{};
+    EXPECT_EQ(FSpGetFInfo(&spec, &info), noErr);
+    return info;
 }
 
 // Records every alert and message instead of showing them; answers alerts with fAnswer.

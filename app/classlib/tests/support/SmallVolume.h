@@ -22,8 +22,15 @@ public:
         fMounted = ::mount("tmpfs", fPoint.c_str(), "tmpfs", readOnly ? MS_RDONLY : 0,
                        options.c_str())
             == 0;
-        if (fMounted)
+        if (fMounted) {
             ForgetVolumes();
+            // A volume the File Manager cannot reach would send the test's files elsewhere.
+            FSRef ref;
+            if (FSPathMakeRef(reinterpret_cast<const UInt8*>(fPoint.c_str()), &ref, nullptr) != 0) {
+                ::umount2(fPoint.c_str(), MNT_DETACH);
+                fMounted = false;
+            }
+        }
     }
     ~SmallVolume()
     {

@@ -19,7 +19,7 @@ namespace {
 
 fs::path TemporaryItems()
 {
-    return fs::path(std::getenv("XDG_CACHE_HOME")) / "mirrorlane" / "Temporary Items";
+    return SystemFolderPath(kTemporaryFolderType);
 }
 
 std::string TextOf(TTextBuffer* buffer)

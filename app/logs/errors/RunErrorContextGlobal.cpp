@@ -1,0 +1,3 @@
+#include "errors/TRunErrorContext.h"
+
+TRunErrorContext* gRunErrorContext = nullptr;
