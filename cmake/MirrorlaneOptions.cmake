@@ -1,7 +1,8 @@
 # Compiler warnings and sanitizers shared by every target of the project.
 add_library(mirrorlane_options INTERFACE)
 target_compile_options(mirrorlane_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-align
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wcast-align
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
   -Wno-multichar -Wno-four-char-constants)
 if(MIRRORLANE_SANITIZE)
   target_compile_options(mirrorlane_options INTERFACE

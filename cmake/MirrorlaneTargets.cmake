@@ -55,8 +55,12 @@ function(ml_add_tests)
     add_executable(${exe} ${srcs})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} mirrorlane_options mirrorlane_testsupport
       GTest::gtest GTest::gmock)
+    # The test property ENVIRONMENT holds one variable here (gtest_discover_tests splits a list
+    # into separate properties), so the folders are set by running each test through `env`.
+    set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
+      "${CMAKE_COMMAND};-E;env;MIRRORLANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};MIRRORLANE_BINARY_DIR=${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${exe}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MIRRORLANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};MIRRORLANE_BINARY_DIR=${CMAKE_BINARY_DIR}"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       DISCOVERY_TIMEOUT 60)
   endforeach()
 endfunction()

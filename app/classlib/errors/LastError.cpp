@@ -1,0 +1,5 @@
+#include "errors/LastError.h"
+
+#include "platform/Errors.h"
+
+OSErr gLastError = noErr;

@@ -1,0 +1,34 @@
+// The application's resource file as the build makes it.
+#include "platform/Errors.h"
+#include "platform/Memory.h"
+#include "platform/Resources.h"
+
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Contents(Handle h)
+{
+    return h ? std::string(*h, size_t(GetHandleSize(h))) : std::string();
+}
+
+} // namespace
+
+TEST(ApplicationResources, IdentifyMirrorlane)
+{
+    std::string path = (testsupport::BinaryDir() / "app/mirrorlane.rsrc").string();
+    SInt16 ref = InitResources(path.c_str());
+    ASSERT_GT(ref, 0) << ResError();
+    EXPECT_EQ(CurResFile(), ref);
+    // 0.1.0 in BCD, final, no prerelease, region 0 (United States), then the two strings.
+    EXPECT_EQ(Contents(Get1Resource(FOUR_CHAR("vers"), 1)),
+        std::string("\x00\x10\x80\x00\x00\x00\x05" "0.1.0\x11" "0.1.0, Mirrorlane", 30));
+    EXPECT_EQ(Contents(Get1Resource(FOUR_CHAR("vers"), 2)),
+        std::string("\x00\x10\x80\x00\x00\x00\x05" "0.1.0\x10" "Mirrorlane 0.1.0", 29));
+    StringHandle name = GetString(4000);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(*name) + 1, (*name)[0]), "Mirrorlane");
+    CloseResFile(ref);
+}
