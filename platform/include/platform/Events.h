@@ -158,7 +158,7 @@ UInt32 GetDblTime();
 UInt32 GetCaretTime();
 // Ticks (1/60 second) since the layer started.
 UInt32 TickCount();
-// Waits the given ticks while the desktop's events go on; *finalTicks gets TickCount.
+// Waits the given ticks (platform/Ticks.h: blocking, the event loop does not run meanwhile).
 void Delay(UInt32 numTicks, UInt32* finalTicks);
 
 // Translates a virtual key code (with modifier bits in the high byte, the key-up flag 0x80 in

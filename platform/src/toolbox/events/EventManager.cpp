@@ -2,6 +2,7 @@
 #include "platform/Events.h"
 
 #include "platform/Errors.h"
+#include "platform/Ticks.h"
 
 #include "toolbox/events/EventPump.h"
 #include "toolbox/events/EventQueue.h"
@@ -199,23 +200,6 @@ UInt32 GetCaretTime()
         return 32;
     int flash = QGuiApplication::styleHints()->cursorFlashTime();
     return flash > 0 ? MillisecondsToTicks(flash / 2) : 0x7FFFFFFF;
-}
-
-UInt32 TickCount()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    UInt64 ms = UInt64(ts.tv_sec) * 1000u + UInt64(ts.tv_nsec) / 1000000u;
-    return UInt32(ms * 60u / 1000u);
-}
-
-void Delay(UInt32 numTicks, UInt32* finalTicks)
-{
-    const UInt32 deadline = TickCount() + numTicks;
-    for (UInt32 now = TickCount(); now < deadline; now = TickCount())
-        EventPump::Shared().Sleep(deadline - now);
-    if (finalTicks)
-        *finalTicks = TickCount();
 }
 
 void SysBeep(SInt16)
