@@ -18,7 +18,7 @@ public:
 private:
     bool fIndeterminate = false;
     bool fAnimating = true;
-    int fPhase = 0;
+    int fPhase = 8;   // the chunk already on the bar when first drawn
     UInt32 fLastStep = 0;
 };
 
