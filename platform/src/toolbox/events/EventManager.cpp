@@ -2,6 +2,7 @@
 #include "platform/Events.h"
 
 #include "platform/Errors.h"
+#include "platform/Ticks.h"
 
 #include "toolbox/events/EventPump.h"
 #include "toolbox/events/EventQueue.h"

@@ -1,4 +1,5 @@
 // Making, showing, ordering and describing windows.
+#include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Windows.h"
 
@@ -72,6 +73,7 @@ void DisposeWindow(WindowRef window)
 {
     if (!Valid(window))
         return;
+    KillControls(window);
     WindowList& list = WindowList::Shared();
     list.Remove(window);
     PortRegistry::Forget(&window->fPort);
