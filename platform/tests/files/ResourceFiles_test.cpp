@@ -76,7 +76,7 @@ TEST(ResourceFiles, SavingResourcesWhileTheDataForkIsOpenKeepsLaterData)
         SInt16 resRef = FSpOpenResFile(&spec, fsRdWrPerm);
         ASSERT_GE(resRef, 0) << ResError();
         Handle h = NewHandle(4);
-        std::memcpy(*h, "\x03abc", 4);
+        std::memcpy(*h, "\x03" "abc", 4);
         AddResource(h, FOUR_CHAR("STR "), 128, PString(""));
         ASSERT_EQ(ResError(), noErr);
         CloseResFile(resRef);
@@ -91,7 +91,7 @@ TEST(ResourceFiles, SavingResourcesWhileTheDataForkIsOpenKeepsLaterData)
         ASSERT_GE(resRef, 0) << ResError();
         Handle back = Get1Resource(FOUR_CHAR("STR "), 128);
         ASSERT_NE(back, nullptr);
-        EXPECT_EQ(std::string(*back, GetHandleSize(back)), "\x03abc");
+        EXPECT_EQ(std::string(*back, GetHandleSize(back)), std::string("\x03" "abc"));
         CloseResFile(resRef);
     }
 }
