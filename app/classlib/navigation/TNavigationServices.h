@@ -36,7 +36,7 @@ public:
     // Open-file dialog for files of fileType (of any creator when creator is 0).
     virtual Boolean GetFile(OSType creator, OSType fileType, ChooserReply& reply) = 0;
     // Save dialog proposing reply.spec's name in reply.spec's folder. On a choice reply gets
-    // chosen and the specification, and *platformReply the dialog's reply, which the caller
+    // chosen and the item specification, and *platformReply the dialog's reply, which the caller
     // completes (CompleteSave) and releases (DisposeSaveReply); null otherwise.
     virtual void PutFile(OSType creator, OSType fileType, ChooserReply& reply,
         NavSaveReply* platformReply) = 0;

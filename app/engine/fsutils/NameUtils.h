@@ -4,7 +4,7 @@
 #include "platform/FilesTypes.h"
 
 // Reads the item's Unicode name into `unicodeName` (the reference's result is reported); true
-// when it was read and its length in characters differs from the length of the specification's
+// when it was read and its length in characters differs from the length of the item specification's
 // name.
 bool HasLongName(const FSSpec& item, HFSUniStr255* unicodeName);
 // Gives the destination item the source's Unicode name when that differs in length from the

@@ -62,7 +62,7 @@ std::set<std::string> Listing(const fs::path& folder)
     return names;
 }
 
-// Copies one file the way the backup engine does: create under the specification's name, give
+// Copies one file the way the backup engine does: create under the item specification's name, give
 // the copy the source's Unicode name, copy every fork.
 void CopyThroughPlatform(const FSSpec& source, Folder destination)
 {

@@ -130,7 +130,7 @@ inline void FolderOf(const std::filesystem::path& folder, SInt16* vRefNum, SInt3
     *dirID = SInt32(info.nodeID);
 }
 
-// The specification of path, which need not exist; its folder must.
+// The item specification (FSSpec) of path, which need not exist; its folder must.
 inline FSSpec SpecFor(const std::filesystem::path& path)
 {
     // Values that designate nothing, should the folder not be found.
