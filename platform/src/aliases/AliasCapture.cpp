@@ -1,7 +1,7 @@
 #include "aliases/AliasCapture.h"
 
 #include "aliases/ItemPaths.h"
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 #include "files/VolumeList.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -48,7 +48,7 @@ OSErr AliasCapture::ReadLevel(const std::string& path, AliasLevel* level)
 {
     struct statx info {};
     if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME | STATX_TYPE, &info) != 0)
-        return files::ErrFromErrno(errno);
+        return platform::ErrFromErrno(errno);
     SInt16 vRefNum = 0;
     SInt32 id = 0;
     OSErr err = ItemPaths::IdsOf(path, &vRefNum, &id);
@@ -74,7 +74,7 @@ OSErr AliasCapture::Capture(const FSSpec* anchor, const FSSpec& target, AliasDat
     DescribeVolume(*volume, &captured);
     struct stat info {};
     if (lstat(captured.path.c_str(), &info) != 0)
-        return files::ErrFromErrno(errno);
+        return platform::ErrFromErrno(errno);
     if (S_ISDIR(info.st_mode))
         captured.flags |= AliasData::kTargetIsFolder;
     if (captured.path == volume->mountPoint)

@@ -4,7 +4,7 @@
 #include "platform/Aliases.h"
 
 #include "aliases/ItemPaths.h"
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 #include "platform/Errors.h"
 
 #include <cerrno>
@@ -21,7 +21,7 @@ OSErr ReadLink(const std::string& path, std::string* target)
     char buffer[PATH_MAX];
     ssize_t n = readlink(path.c_str(), buffer, sizeof buffer);
     if (n < 0)
-        return files::ErrFromErrno(errno);
+        return platform::ErrFromErrno(errno);
     if (n == 0 || size_t(n) >= sizeof buffer)
         return fnfErr;
     std::string link(buffer, size_t(n));
@@ -62,7 +62,7 @@ OSErr IsAliasFile(const FSSpec* fileFSSpec, Boolean* aliasFileFlag, Boolean* fol
         return err;
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0)
-        return files::ErrFromErrno(errno);
+        return platform::ErrFromErrno(errno);
     *aliasFileFlag = S_ISLNK(info.st_mode);
     *folderFlag = S_ISDIR(info.st_mode);
     return noErr;

@@ -3,7 +3,7 @@
 #include "files/CatalogFacts.h"
 #include "files/FileDates.h"
 #include "files/ItemMetadata.h"
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 #include "platform/Errors.h"
 
 #include <cerrno>
@@ -22,7 +22,7 @@ OSErr CatalogWriter::ErrorFor(const Location& location, int error)
         if (location.Stat(&info) == 0 && IsImmutable(info))
             return fLckdErr;
     }
-    return ErrFromErrno(error);
+    return platform::ErrFromErrno(error);
 }
 
 OSErr CatalogWriter::SetFinderInfo(const Location& location, const FinderInfoBytes& info)
@@ -95,15 +95,15 @@ OSErr CatalogWriter::SetLocked(const Location& location, bool locked)
         return paramErr;
     int fd = open(location.ProcPath().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return ErrFromErrno(errno);
+        return platform::ErrFromErrno(errno);
     int flags = 0;
     OSErr err = noErr;
     if (ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
-        err = errno == ENOTTY || errno == EOPNOTSUPP ? OSErr(wrgVolTypErr) : ErrFromErrno(errno);
+        err = errno == ENOTTY || errno == EOPNOTSUPP ? OSErr(wrgVolTypErr) : platform::ErrFromErrno(errno);
     } else {
         flags = locked ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
         if (ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)
-            err = errno == ENOTTY || errno == EOPNOTSUPP ? OSErr(wrgVolTypErr) : ErrFromErrno(errno);
+            err = errno == ENOTTY || errno == EOPNOTSUPP ? OSErr(wrgVolTypErr) : platform::ErrFromErrno(errno);
     }
     close(fd);
     return err;

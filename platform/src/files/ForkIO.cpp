@@ -1,6 +1,6 @@
 #include "files/ForkIO.h"
 
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 #include "platform/Errors.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ OSErr ForkIO::Size(OpenFork& fork, SInt64* size)
     }
     struct stat info {};
     if (fstat(fork.fd, &info) != 0)
-        return ErrFromErrno(errno);
+        return platform::ErrFromErrno(errno);
     *size = info.st_size;
     return noErr;
 }
@@ -92,7 +92,7 @@ OSErr ForkIO::Read(OpenFork& fork, SInt64 position, ByteCount count, void* buffe
                 continue;
             if (got < 0) {
                 fork.mark = position + SInt64(*actual);
-                return ErrFromErrno(errno);
+                return platform::ErrFromErrno(errno);
             }
             if (got == 0)
                 break;
@@ -135,7 +135,7 @@ OSErr ForkIO::Write(OpenFork& fork, SInt64 position, ByteCount count, const void
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0) {
-            err = put < 0 ? ErrFromErrno(errno) : OSErr(ioErr);
+            err = put < 0 ? platform::ErrFromErrno(errno) : OSErr(ioErr);
             break;
         }
         *actual += ByteCount(put);
@@ -171,7 +171,7 @@ OSErr ForkIO::SetSize(OpenFork& fork, SInt64 size)
             && (errno == ENOSPC || errno == EDQUOT))
             return dskFulErr;  // the fork keeps its size
         if (ftruncate(fork.fd, size) != 0)
-            return ErrFromErrno(errno);
+            return platform::ErrFromErrno(errno);
     }
     fork.mark = std::min(fork.mark, size);
     return noErr;

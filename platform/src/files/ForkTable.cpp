@@ -2,7 +2,7 @@
 
 #include "files/CatalogWriter.h"
 #include "files/ItemMetadata.h"
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 #include "platform/Errors.h"
 #include "platform/ForkStore.h"
 
@@ -92,7 +92,7 @@ OSErr ForkTable::Open(const Location& location, bool resource, SInt8 permission,
         if (wantWrite && faccessat(location.parentFd, ".", W_OK, AT_EACCESS) != 0) {
             // The companion lives in the folder: without the right to write there, only reading.
             if (permission != fsCurPerm)
-                return ErrFromErrno(errno);
+                return platform::ErrFromErrno(errno);
             wantWrite = false;
         }
         OSErr err = ItemMetadata::ReadResourceFork(location, &fork->bytes);
@@ -137,7 +137,7 @@ OSErr ForkTable::Flush(FSIORefNum refNum)
     if (!fork)
         return rfNumErr;
     if (!fork->resource)
-        return fdatasync(fork->fd) == 0 || errno == EINVAL ? OSErr(noErr) : ErrFromErrno(errno);
+        return fdatasync(fork->fd) == 0 || errno == EINVAL ? OSErr(noErr) : platform::ErrFromErrno(errno);
     if (!fork->dirty)
         return noErr;
     Location location;
@@ -159,7 +159,7 @@ OSErr ForkTable::Close(FSIORefNum refNum)
         return rfNumErr;
     OSErr err = fork->resource ? Flush(refNum) : OSErr(noErr);
     if (fork->fd >= 0 && close(fork->fd) != 0 && err == noErr && errno != EINTR)
-        err = ErrFromErrno(errno);
+        err = platform::ErrFromErrno(errno);
     close(fork->folderFd);
     fForks[size_t(refNum) - 1].reset();
     return err;

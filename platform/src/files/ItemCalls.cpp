@@ -9,7 +9,7 @@
 #include "files/ItemMetadata.h"
 #include "files/ItemMover.h"
 #include "files/ItemNames.h"
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 #include "platform/Errors.h"
 
 #include <cerrno>
@@ -47,7 +47,7 @@ OSErr CreateFile(SInt16 vRefNum, SInt32 dirID, ConstStr255Param name, OSType cre
     int fd = openat(location.parentFd, location.name.c_str(),
         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
-        return ErrFromErrno(errno, ErrnoContext::kCreate);
+        return platform::ErrFromErrno(errno, platform::ErrnoContext::kCreate);
     close(fd);
     DirectoryListing::Shared().Invalidate(*location.volume, location.parentId);
     // A file being written ("bzy ", "????") carries no Mac metadata, and gets no companion.
@@ -72,7 +72,7 @@ OSErr CreateFolder(SInt16 vRefNum, SInt32 dirID, ConstStr255Param name, SInt32* 
     if (err != noErr)
         return err;
     if (mkdirat(location.parentFd, location.name.c_str(), 0777) != 0)
-        return ErrFromErrno(errno, ErrnoContext::kCreate);
+        return platform::ErrFromErrno(errno, platform::ErrnoContext::kCreate);
     DirectoryListing::Shared().Invalidate(*location.volume, location.parentId);
     location.Restat();
     if (createdDirID)

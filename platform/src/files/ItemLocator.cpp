@@ -3,7 +3,7 @@
 #include "files/DirectoryIds.h"
 #include "files/DirectoryListing.h"
 #include "files/ItemNames.h"
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 #include "files/VolumeList.h"
 #include "platform/Errors.h"
 
@@ -61,10 +61,10 @@ OSErr ItemLocator::DefaultFolder(const Volume** volume, SInt32* dirID)
 {
     char path[PATH_MAX];
     if (!getcwd(path, sizeof path))
-        return ErrFromErrno(errno, ErrnoContext::kDirectory);
+        return platform::ErrFromErrno(errno, platform::ErrnoContext::kDirectory);
     struct stat info {};
     if (stat(path, &info) != 0)
-        return ErrFromErrno(errno, ErrnoContext::kDirectory);
+        return platform::ErrFromErrno(errno, platform::ErrnoContext::kDirectory);
     std::string relative;
     *volume = VolumeList::Shared().ForPath(path, &relative, info.st_dev);
     if (!*volume)
@@ -99,7 +99,7 @@ OSErr ItemLocator::LocateEntry(const Volume& volume, SInt32 dirID, SInt32 index,
             return err;
         const auto* entries = DirectoryListing::Shared().Entries(volume, dirID, fd);
         if (!entries)
-            return ErrFromErrno(errno, ErrnoContext::kDirectory);
+            return platform::ErrFromErrno(errno, platform::ErrnoContext::kDirectory);
         const DirectoryListing::Entry* chosen = nullptr;
         SInt32 count = 0;
         for (const auto& entry : *entries) {
@@ -188,7 +188,7 @@ OSErr ItemLocator::LocateFolder(const Volume& volume, SInt32 dirID, Location* lo
         location->isRoot = true;
         location->name = volume.name;
         location->Restat();
-        return location->statError ? ErrFromErrno(location->statError, ErrnoContext::kDirectory) : OSErr(noErr);
+        return location->statError ? platform::ErrFromErrno(location->statError, platform::ErrnoContext::kDirectory) : OSErr(noErr);
     }
     std::string relative;
     err = DirectoryIds::Shared().PathOf(volume, dirID, &relative);

@@ -5,7 +5,7 @@
 #include "files/DirectoryListing.h"
 #include "files/ItemLocator.h"
 #include "files/ItemMetadata.h"
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 #include "platform/Errors.h"
 #include "platform/ForkStore.h"
 #include "platform/TrashMove.h"
@@ -64,7 +64,7 @@ static OSErr MoveItem(const Location& from, SInt32 toId, int toFd, const std::st
     if (error == EINVAL && folder)
         return badMovErr;  // into itself or a folder inside it
     if (error != 0)
-        return error == EPERM ? CatalogWriter::ErrorFor(from, error) : ErrFromErrno(error);
+        return error == EPERM ? CatalogWriter::ErrorFor(from, error) : platform::ErrFromErrno(error);
     Changed(from, folder, folderId);
     DirectoryListing::Shared().Invalidate(*from.volume, toId);
     if (!companion)

@@ -6,7 +6,7 @@
 #include "files/FileRef.h"
 #include "files/ItemLocator.h"
 #include "files/ItemNames.h"
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 #include "files/VolumeList.h"
 #include "platform/Errors.h"
 
@@ -43,10 +43,10 @@ OSErr LocatePath(const std::string& path, Location* location)
     }
     char real[PATH_MAX];
     if (!realpath(folder.c_str(), real))
-        return ErrFromErrno(errno == ENOTDIR ? ENOENT : errno);
+        return platform::ErrFromErrno(errno == ENOTDIR ? ENOENT : errno);
     struct stat info {};
     if (stat(real, &info) != 0)
-        return ErrFromErrno(errno);
+        return platform::ErrFromErrno(errno);
     std::string relative;
     const Volume* volume = VolumeList::Shared().ForPath(real, &relative, info.st_dev);
     if (!volume)

@@ -6,7 +6,7 @@
 #include "files/FileDates.h"
 #include "files/ItemLocator.h"
 #include "files/ItemNames.h"
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 #include "files/VolumeInfo.h"
 #include "files/VolumeList.h"
 #include "platform/Errors.h"
@@ -59,7 +59,7 @@ OSErr Gather(const Volume& volume, StringPtr name, Common* common)
 {
     struct statx root {};
     if (statx(AT_FDCWD, volume.mountPoint.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &root) != 0)
-        return ErrFromErrno(errno, ErrnoContext::kDirectory);
+        return platform::ErrFromErrno(errno, platform::ErrnoContext::kDirectory);
     auto time = [](const statx_timestamp& t) { return timespec {time_t(t.tv_sec), long(t.tv_nsec)}; };
     common->created = FileDates::LocalSeconds(time(root.stx_mask & STATX_BTIME ? root.stx_btime : root.stx_mtime));
     common->modified = FileDates::LocalSeconds(time(root.stx_mtime));
@@ -106,7 +106,7 @@ OSErr HSetVol(ConstStr63Param, SInt16 vRefNum, SInt32 dirID)
     if (err == noErr)
         err = DirectoryIds::Shared().Open(*volume, dirID, &fd);
     if (err == noErr && fchdir(fd) != 0)
-        err = ErrFromErrno(errno, ErrnoContext::kDirectory);
+        err = platform::ErrFromErrno(errno, platform::ErrnoContext::kDirectory);
     return err;
 }
 
@@ -247,9 +247,9 @@ OSErr FlushVol(ConstStr63Param volName, SInt16 vRefNum)
     DirectoryIds::Shared().Flush();
     int fd = open(volume->mountPoint.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return ErrFromErrno(errno, ErrnoContext::kDirectory);
+        return platform::ErrFromErrno(errno, platform::ErrnoContext::kDirectory);
     if (syncfs(fd) != 0)
-        err = ErrFromErrno(errno);
+        err = platform::ErrFromErrno(errno);
     close(fd);
     return err;
 }

@@ -1,6 +1,6 @@
 #include "files/VolumeInfo.h"
 
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 #include "files/StateFile.h"
 #include "platform/Errors.h"
 
@@ -40,7 +40,7 @@ OSErr VolumeInfo::GetSpace(const Volume& volume, Space* space)
 {
     struct statvfs info {};
     if (statvfs(volume.mountPoint.c_str(), &info) != 0)
-        return ErrFromErrno(errno, ErrnoContext::kDirectory);
+        return platform::ErrFromErrno(errno, platform::ErrnoContext::kDirectory);
     UInt64 unit = info.f_frsize ? info.f_frsize : info.f_bsize;
     space->blockSize = unit ? unit : 512;
     space->totalBytes = UInt64(info.f_blocks) * unit;

@@ -1,6 +1,6 @@
 #include "folders/TrashInfo.h"
 
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 #include "platform/Errors.h"
 
 #include <cerrno>
@@ -72,7 +72,7 @@ OSErr TrashInfo::Write(const std::string& infoPath, const std::string& trashedPa
         fd = open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     }
     if (fd < 0)
-        return files::ErrFromErrno(errno, files::ErrnoContext::kCreate);
+        return platform::ErrFromErrno(errno, platform::ErrnoContext::kCreate);
     bool written = WriteAll(fd, Contents(originalPath, when));
     int error = written ? 0 : (errno ? errno : EIO);
     if (close(fd) != 0 && written) {
@@ -81,7 +81,7 @@ OSErr TrashInfo::Write(const std::string& infoPath, const std::string& trashedPa
     }
     if (!written) {
         unlink(infoPath.c_str());
-        return files::ErrFromErrno(error, files::ErrnoContext::kCreate);
+        return platform::ErrFromErrno(error, platform::ErrnoContext::kCreate);
     }
     return noErr;
 }

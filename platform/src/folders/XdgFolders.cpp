@@ -1,6 +1,6 @@
 #include "folders/XdgFolders.h"
 
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 #include "files/VolumeList.h"
 #include "platform/Errors.h"
 
@@ -43,7 +43,7 @@ OSErr CheckExisting(const std::string& path, const struct stat& info, bool priva
     if (info.st_uid != geteuid())
         return permErr;
     if ((info.st_mode & 077) != 0 && chmod(path.c_str(), info.st_mode & 0700) != 0)
-        return files::ErrFromErrno(errno);
+        return platform::ErrFromErrno(errno);
     return noErr;
 }
 
@@ -111,16 +111,16 @@ OSErr XdgFolders::MakeFolders(const std::string& path, mode_t mode, bool private
     if (lstat(path.c_str(), &info) == 0)
         return CheckExisting(path, info, privateFolder);
     if (errno != ENOENT)
-        return files::ErrFromErrno(errno, files::ErrnoContext::kDirectory);
+        return platform::ErrFromErrno(errno, platform::ErrnoContext::kDirectory);
     if (path != "/") {
         OSErr err = MakeFolders(Parent(path), 0700, false);
         if (err != noErr)
             return err;
     }
     if (mkdir(path.c_str(), mode) != 0 && errno != EEXIST)
-        return files::ErrFromErrno(errno, files::ErrnoContext::kCreate);
+        return platform::ErrFromErrno(errno, platform::ErrnoContext::kCreate);
     if (lstat(path.c_str(), &info) != 0)
-        return files::ErrFromErrno(errno);
+        return platform::ErrFromErrno(errno);
     return CheckExisting(path, info, privateFolder);
 }
 

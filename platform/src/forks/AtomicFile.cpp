@@ -1,6 +1,6 @@
 #include "platform/AtomicFile.h"
 
-#include "forks/PosixError.h"
+#include "core/PosixErrors.h"
 #include "platform/Errors.h"
 
 #include <cerrno>
@@ -97,7 +97,7 @@ OSErr AtomicFile::Replace(const std::string& path, const UInt8* data, size_t siz
         temp = folder + "/.ml-save-" + RandomSuffix();
         fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, newMode);
         if (fd < 0 && errno != EEXIST)
-            return OSErrFromErrno(errno);
+            return ErrFromErrno(errno, ErrnoContext::kForkFile);
     }
     if (fd < 0)
         return ioErr;
@@ -112,11 +112,11 @@ OSErr AtomicFile::Replace(const std::string& path, const UInt8* data, size_t siz
 
     OSErr err = noErr;
     if (!WriteAllTo(fd, data, size) || fsync(fd) != 0)
-        err = OSErrFromErrno(errno);
+        err = ErrFromErrno(errno, ErrnoContext::kForkFile);
     if (close(fd) != 0 && err == noErr)
-        err = OSErrFromErrno(errno);
+        err = ErrFromErrno(errno, ErrnoContext::kForkFile);
     if (err == noErr && rename(temp.c_str(), path.c_str()) != 0)
-        err = OSErrFromErrno(errno);
+        err = ErrFromErrno(errno, ErrnoContext::kForkFile);
     if (err != noErr) {
         unlink(temp.c_str());
         return err;
@@ -133,11 +133,11 @@ OSErr AtomicFile::ReadAll(const std::string& path, std::vector<UInt8>& out, size
 {
     int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return errno == ELOOP ? OSErr(notAFileErr) : OSErrFromErrno(errno);
+        return errno == ELOOP ? OSErr(notAFileErr) : ErrFromErrno(errno, ErrnoContext::kForkFile);
     struct stat st;
     OSErr err = noErr;
     if (fstat(fd, &st) != 0)
-        err = OSErrFromErrno(errno);
+        err = ErrFromErrno(errno, ErrnoContext::kForkFile);
     else if (!S_ISREG(st.st_mode))
         err = notAFileErr;
     else if (UInt64(st.st_size) > limit)
@@ -151,7 +151,7 @@ OSErr AtomicFile::ReadAll(const std::string& path, std::vector<UInt8>& out, size
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                err = OSErrFromErrno(errno);
+                err = ErrFromErrno(errno, ErrnoContext::kForkFile);
                 break;
             }
             if (n == 0)

@@ -1,6 +1,6 @@
 #include "platform/ForkStore.h"
 
-#include "forks/PosixError.h"
+#include "core/PosixErrors.h"
 #include "platform/AppleSingle.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
@@ -50,7 +50,7 @@ void Apply(const ItemForks& forks, AppleDouble& container)
 OSErr Unlink(const std::string& path)
 {
     if (unlink(path.c_str()) != 0 && errno != ENOENT)
-        return OSErrFromErrno(errno);
+        return ErrFromErrno(errno, ErrnoContext::kForkFile);
     return noErr;
 }
 
@@ -110,7 +110,7 @@ OSErr ForkStore::Read(const std::string& itemPath, ItemForks& out, ForkStorage* 
     if (!hint.statKnown) {
         struct stat st;
         if (lstat(itemPath.c_str(), &st) != 0)
-            return OSErrFromErrno(errno);
+            return ErrFromErrno(errno, ErrnoContext::kForkFile);
         regular = S_ISREG(st.st_mode);
         size = UInt64(st.st_size);
     }
@@ -195,7 +195,7 @@ OSErr ForkStore::Write(const std::string& itemPath, const ItemForks& forks)
 {
     struct stat st;
     if (lstat(itemPath.c_str(), &st) != 0)
-        return OSErrFromErrno(errno);
+        return ErrFromErrno(errno, ErrnoContext::kForkFile);
     if (S_ISREG(st.st_mode)) {
         bool allResource = st.st_size >= off_t(kAppleHeaderSize) && AppleSingle::IsAllResourceFile(itemPath);
         bool dataForkOpen = gDataForkOpenQuery && gDataForkOpenQuery(st.st_dev, st.st_ino);
@@ -241,7 +241,7 @@ OSErr ForkStore::MoveToCompanionForm(const std::string& itemPath)
         return err;
     struct stat st;
     if (lstat(itemPath.c_str(), &st) != 0)
-        return OSErrFromErrno(errno);
+        return ErrFromErrno(errno, ErrnoContext::kForkFile);
     AppleDouble companion = container;  // keeps where each entry was, for the attribute block
     companion.SetFormat(AppleDouble::Format::kAppleDouble);
     companion.RemoveEntry(kAppleDataForkEntry);
@@ -249,10 +249,10 @@ OSErr ForkStore::MoveToCompanionForm(const std::string& itemPath)
         return err;
     int fd = open(itemPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return OSErrFromErrno(errno);
+        return ErrFromErrno(errno, ErrnoContext::kForkFile);
     OSErr err = noErr;
     if (ftruncate(fd, 0) != 0 || fsync(fd) != 0)
-        err = OSErrFromErrno(errno);
+        err = ErrFromErrno(errno, ErrnoContext::kForkFile);
     close(fd);
     return err;
 }
@@ -264,7 +264,7 @@ OSErr ForkStore::MoveCompanion(const std::string& fromItemPath, const std::strin
     if (from.empty() || to.empty())
         return bdNamErr;
     if (rename(from.c_str(), to.c_str()) != 0 && errno != ENOENT)
-        return OSErrFromErrno(errno);
+        return ErrFromErrno(errno, ErrnoContext::kForkFile);
     return noErr;
 }
 

@@ -1,10 +1,10 @@
-#include "files/PosixErrors.h"
+#include "core/PosixErrors.h"
 
 #include "platform/Errors.h"
 
 #include <cerrno>
 
-namespace files {
+namespace platform {
 
 OSErr ErrFromErrno(int error, ErrnoContext context)
 {
@@ -12,7 +12,8 @@ OSErr ErrFromErrno(int error, ErrnoContext context)
     case 0:
         return noErr;
     case ENOENT:
-        return context == ErrnoContext::kItem ? fnfErr : dirNFErr;
+        return context == ErrnoContext::kCreate || context == ErrnoContext::kDirectory ? dirNFErr
+                                                                                  : fnfErr;
     case ENOTDIR:
         return dirNFErr;
     case ELOOP:
@@ -24,8 +25,11 @@ OSErr ErrFromErrno(int error, ErrnoContext context)
     case ETXTBSY:
         return fBsyErr;
     case EACCES:
+        return permErr;
     case EPERM:
-        return permErr;  // an item that is locked (immutable) is told apart by the caller
+        // The immutable attribute. Writers of fork files report it as a locked item; the
+        // File Manager's item calls tell a locked item apart themselves.
+        return context == ErrnoContext::kForkFile ? fLckdErr : permErr;
     case EROFS:
         return wPrErr;   // a read-only mount: a volume locked by hardware
     case ENOSPC:
@@ -46,6 +50,8 @@ OSErr ErrFromErrno(int error, ErrnoContext context)
     case ENOMEM:
         return memFullErr;
     case EINVAL:
+        if (context == ErrnoContext::kForkFile)
+            return ioErr;
         return context == ErrnoContext::kCreate ? dirNFErr : paramErr;
     case ESTALE:
     case ENODEV:
@@ -56,4 +62,4 @@ OSErr ErrFromErrno(int error, ErrnoContext context)
     }
 }
 
-} // namespace files
+} // namespace platform
