@@ -32,3 +32,20 @@ TEST(ApplicationResources, IdentifyMirrorlane)
     EXPECT_EQ(std::string(reinterpret_cast<char*>(*name) + 1, (*name)[0]), "Mirrorlane");
     CloseResFile(ref);
 }
+
+TEST(ApplicationResources, CarryTheApplicationIconAtEverySizeTheDesktopAsks)
+{
+    std::string path = (testsupport::BinaryDir() / "app/mirrorlane.rsrc").string();
+    SInt16 ref = InitResources(path.c_str());
+    ASSERT_GT(ref, 0) << ResError();
+    std::string family = Contents(Get1Resource(FOUR_CHAR("icns"), 128));
+    ASSERT_GT(family.size(), 8u);
+    EXPECT_EQ(family.substr(0, 4), "icns");
+    // 16, 32, 128 and 256 pixel images, each a PNG file.
+    for (const char* element : {"icp4", "icp5", "ic07", "ic08"}) {
+        size_t at = family.find(element);
+        ASSERT_NE(at, std::string::npos) << element;
+        EXPECT_EQ(family.substr(at + 8, 4), "\x89PNG") << element;
+    }
+    CloseResFile(ref);
+}
