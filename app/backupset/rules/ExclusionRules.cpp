@@ -12,16 +12,38 @@
 
 namespace {
 
-// The name's first (or last) characters, as many bytes as the pattern has, equal the pattern.
+// Characters of a UTF-8 string: every byte that does not continue a character starts one.
+SInt16 CharacterCount(ConstStr255Param text)
+{
+    SInt16 count = 0;
+    for (int i = 1; i <= text[0]; ++i)
+        count += (text[i] & 0xC0) != 0x80;
+    return count;
+}
+
+// The byte length of the first `characters` characters of text.
+SInt16 BytesOfFirst(ConstStr255Param text, SInt16 characters)
+{
+    SInt16 seen = 0;
+    for (int i = 1; i <= text[0]; ++i) {
+        if ((text[i] & 0xC0) != 0x80 && seen++ == characters)
+            return SInt16(i - 1);
+    }
+    return text[0];
+}
+
+// The name's first (or last) characters, as many as the pattern has, equal the pattern.
 Boolean MatchesEnd(ConstStr255Param name, ConstStr255Param pattern, Boolean atStart)
 {
-    if (pattern[0] == 0 || name[0] < pattern[0])
+    SInt16 wanted = CharacterCount(pattern);
+    SInt16 have = CharacterCount(name);
+    if (wanted == 0 || have < wanted)
         return false;
     Str255 part;
     if (atStart)
-        LeftString(name, pattern[0], part);
+        LeftString(name, BytesOfFirst(name, wanted), part);
     else
-        StringFrom(name, SInt16(name[0] - pattern[0] + 1), part);
+        StringFrom(name, SInt16(BytesOfFirst(name, SInt16(have - wanted)) + 1), part);
     return EqualString(part, pattern, false, false);
 }
 
@@ -62,8 +84,10 @@ Boolean NameExcluded(const TMirrorlaneFile& set, ConstStr255Param name)
 
 Boolean DatesWithinTolerance(UInt32 first, UInt32 second, UInt32 tolerance)
 {
-    // Unsigned differences: the one that does not wrap around is the real distance.
-    return UInt32(first - second) <= tolerance || UInt32(second - first) <= tolerance;
+    // The real distance: a difference that wraps around the 32-bit range (a date near its end
+    // against a missing date, 0) is no small difference.
+    UInt32 distance = first > second ? first - second : second - first;
+    return distance <= tolerance;
 }
 
 UInt32 OfferedDateTolerance(UInt32 stored)

@@ -19,7 +19,7 @@ SInt16 RunPassDialog(SInt16 id)
     DialogItemIndex hit = 0;
     do {
         ModalDialog(nullptr, &hit);
-    } while (hit != 1 && hit != 2);
+    } while (hit != 0 && hit != 1 && hit != 2);
     DisposeDialog(dialog);
     return hit;
 }

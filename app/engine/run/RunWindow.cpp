@@ -45,7 +45,7 @@ TRunWindow* GetRunWindow()
 {
     if (gCachedRunWindow)
         return gCachedRunWindow;
-    for (WindowRef window = FrontWindow(); window; window = GetNextWindow(window)) {
+    for (WindowRef window = GetWindowList(); window; window = GetNextWindow(window)) {
         if (TRunWindow* found = RegisteredFor(window)) {
             gCachedRunWindow = found;
             return found;
