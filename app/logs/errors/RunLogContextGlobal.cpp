@@ -1,0 +1,3 @@
+#include "errors/TRunLogContext.h"
+
+TRunLogContext* gRunLogContext = nullptr;
