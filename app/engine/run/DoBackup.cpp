@@ -20,6 +20,7 @@
 #include "run/RunStrings.h"
 #include "run/RunWindow.h"
 #include "run/TEngineErrorContext.h"
+#include "run/TEngineLogContext.h"
 #include "run/TRunEnvironment.h"
 #include "run/TRunRecords.h"
 #include "run/TRunWindow.h"
@@ -102,6 +103,8 @@ void DoBackup()
     s.packageDepth = 0;
     s.backupRunning = true;
     s.runOK = true;
+    TEngineLogContext logContext;
+    gRunLogContext = &logContext;
     records.LogRunSeparator();
     records.LogRunHeader();
     RunSet().backupRan = true;
@@ -133,6 +136,7 @@ void DoBackup()
     if (window)
         window->ShowLastRun();
     records.FlushActivityLog();
+    gRunLogContext = nullptr;
     DebugLabel("Exit DoBackup");
     StopBusyCursor();
 }
