@@ -221,8 +221,12 @@ void ScanDirectory(SInt32 directory)
     do {
         KeepCursorBusy(180);
         gScanRecord.hFileInfo.ioVRefNum = s.sourceVolume;
-        if (ReadEntry(directory, index) != noErr)
+        OSErr err = ReadEntry(directory, index);
+        if (err != noErr) {
+            if (err != fnfErr)
+                CheckError(err);  // a folder that cannot be listed; the end of a folder is no error
             break;
+        }
         Boolean isFolder = (gScanRecord.hFileInfo.ioFlAttrib & kioFlAttribDirMask) != 0;
         result = isFolder ? FolderEntry(gScanRecord.dirInfo.ioDrDirID) : FileEntry();
         YieldToEvents();
