@@ -31,6 +31,11 @@ const UInt8 kTempFileName[] = "\x14Mirrorlane Temp File";
 
 namespace {
 
+// Whether each fork is flushed to the disk when copied. Only a copy that will replace an old
+// file by renaming (mode 4) needs its data on the disk first; other copies are flushed with
+// their volume at the end of the run, which saves a disk flush per file.
+Boolean gFlushEachFork = false;
+
 // The forks of one copy that are open, closed on every way out.
 struct OpenForks {
     FSIORefNum source = 0;
@@ -220,6 +225,7 @@ void CopyFSSpecToFSSpec(const FSSpec& source, const FSSpec& destination, SInt16 
 
     FSSpec written {};
     Boolean created = false;
+    gFlushEachFork = copyMode == 4;
     OSErr err = Copy(source, destination, copyMode, written, created);
     if (err == noErr)
         return;
@@ -266,5 +272,6 @@ void CopyForkToFork(FSIORefNum source, FSIORefNum destination)
         if (TickCount() - start > 180)
             ShowMegabytes(total - remaining, total);
     }
-    gRunState.lastCopyError = CheckResult(FSFlushFork(destination));
+    if (gFlushEachFork)
+        gRunState.lastCopyError = CheckResult(FSFlushFork(destination));
 }
