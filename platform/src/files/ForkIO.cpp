@@ -16,15 +16,25 @@ namespace {
 
 constexpr SInt64 kMaxResourceFork = SInt64(16) << 20;  // the resource-file format's limit
 
-// Reads and writes that bypass the cache leave no pages of theirs behind.
+// Reads and writes that bypass the cache leave no pages of theirs behind. A write only starts
+// the writing of its range; the range before it, started by the previous write, is waited for
+// and dropped, so that writing goes on while the next chunk is read instead of stopping the copy
+// at every chunk. (The last range of a file stays cached until the system writes it.)
 void DropPages(int fd, SInt64 position, SInt64 length, bool written)
 {
     if (length <= 0)
         return;
-    if (written)
-        sync_file_range(fd, position, length,
+    if (!written) {
+        posix_fadvise(fd, position, length, POSIX_FADV_DONTNEED);
+        return;
+    }
+    sync_file_range(fd, position, length, SYNC_FILE_RANGE_WRITE);
+    SInt64 before = std::max<SInt64>(0, position - length);
+    if (before < position) {
+        sync_file_range(fd, before, position - before,
             SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-    posix_fadvise(fd, position, length, POSIX_FADV_DONTNEED);
+        posix_fadvise(fd, before, position - before, POSIX_FADV_DONTNEED);
+    }
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+// The engine's one turn of the event loop, made between files, between chunks of a file and
+// between folder entries, so that the window redraws its progress and Stop can clear
+// backupRunning. inNestedEventLoop is set while the turn lasts.
+#pragma once
+
+#include "platform/Types.h"
+
+// One turn of the application's event loop. The default processes the pending Qt events; the
+// application installs its event loop's DoEvent (with the update check around it).
+using EventTurnRoutine = void (*)();
+void SetEventTurnRoutine(EventTurnRoutine routine);  // null: the default
+
+void YieldToEvents();
+// Fetches and discards every pending event `count` times, to let a volume that was just mounted
+// settle.
+void DiscardEvents(SInt32 count);

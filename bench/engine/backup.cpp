@@ -1,0 +1,189 @@
+// Backs up a generated tree with the engine (a first run that copies everything, a second that
+// finds nothing to do) and does the same with `rsync -a` and `cp -a`, in the same run, on the
+// same disk. Prints one line per measurement.
+//
+//   bench_engine_backup [WORKDIR [SMALL_FILES [LARGE_MB]]]
+//
+// The tree: SMALL_FILES files of 1 to 16 KiB in folders of 100 (default 5000), 40 files of
+// 1 MiB, and two files of LARGE_MB MiB each (default 128).
+#include "platform/Aliases.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Resources.h"
+#include "platform/Windows.h"
+#include "run/DoBackup.h"
+#include "run/RunState.h"
+#include "run/RunWindow.h"
+#include "run/TRunWindow.h"
+#include "run/TRunRecords.h"
+#include "settings/TMirrorlaneFile.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The run window of the benchmark: it shows nothing.
+class TSilentWindow : public TRunWindow {
+public:
+    TSilentWindow()
+    {
+        Rect bounds {100, 100, 200, 300};
+        const UInt8 title[] = {5, 'B', 'e', 'n', 'c', 'h'};
+        fWindow = NewCWindow(nullptr, &bounds, title, false, documentProc, kFirstWindowOfClass, false, nullptr);
+        fDocument = new TMirrorlaneFile;
+        fDocument->Init();
+    }
+    WindowRef Window() override { return fWindow; }
+    TMirrorlaneFile* Document() override { return fDocument; }
+    SInt16 CopyMode() override { return 1; }
+    Boolean ShowReportFirst() override { return false; }
+    void SetStatusLine1(ConstStr255Param) override {}
+    void SetStatusLine1Short(ConstStr255Param) override {}
+    void SetStatusLine2(ConstStr255Param) override {}
+    void GetStatusLine2(StringPtr text) override { text[0] = 0; }
+    void ShowLastRun() override {}
+    void UpdateProgress() override {}
+    void UpdateProgressFraction(double) override {}
+    void Draw() override {}
+    void DrawSourceLines() override {}
+    void DrawDestinationLines() override {}
+    void ResetProgressClock() override {}
+    void SetProgressText(ConstStr255Param) override {}
+    void SetPort() override {}
+
+    WindowRef fWindow;
+    TMirrorlaneFile* fDocument;
+};
+
+// Counts the files the engine copies.
+class TCountingRecords : public TRunRecords {
+public:
+    void LogCopyStart(SInt16, SInt32, ConstStr255Param) override { ++fCopied; }
+    void ShowErrorLog(const FSSpec&) override { ++fErrorLogs; }
+    long fCopied = 0;
+    long fErrorLogs = 0;
+};
+
+AliasHandle AliasOf(const fs::path& folder)
+{
+    FSRef ref;
+    FSSpec spec {};
+    AliasHandle alias = nullptr;
+    if (FSPathMakeRef(reinterpret_cast<const UInt8*>(folder.c_str()), &ref, nullptr) != noErr
+        || FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, &spec, nullptr) != noErr
+        || NewAliasMinimal(&spec, &alias) != noErr)
+        return nullptr;
+    return alias;
+}
+
+void WriteFile(const fs::path& path, size_t size, unsigned seed)
+{
+    std::vector<char> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = char((i * 2654435761u + seed) >> 13);
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(size));
+}
+
+UInt64 MakeTree(const fs::path& root, long smallFiles, long largeMegabytes)
+{
+    UInt64 bytes = 0;
+    for (long i = 0; i < smallFiles; ++i) {
+        fs::path folder = root / ("folder" + std::to_string(i / 100)) / ("sub" + std::to_string(i % 3));
+        fs::create_directories(folder);
+        size_t size = 1024 * size_t(1 + i % 16);
+        WriteFile(folder / ("file" + std::to_string(i) + ".dat"), size, unsigned(i));
+        bytes += size;
+    }
+    fs::create_directories(root / "media");
+    for (int i = 0; i < 40; ++i) {
+        WriteFile(root / "media" / ("clip" + std::to_string(i)), 1 << 20, unsigned(i));
+        bytes += 1 << 20;
+    }
+    for (int i = 0; i < 2; ++i) {
+        WriteFile(root / ("large" + std::to_string(i) + ".bin"), size_t(largeMegabytes) << 20, unsigned(i));
+        bytes += UInt64(largeMegabytes) << 20;
+    }
+    return bytes;
+}
+
+double Seconds(const std::function<void()>& work)
+{
+    std::system("sync");
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Report(const char* what, double seconds, UInt64 bytes)
+{
+    std::printf("%-28s %8.2f s  %8.1f MB/s\n", what, seconds, bytes ? bytes / 1e6 / seconds : 0.0);
+    std::fflush(stdout);
+}
+
+void Shell(const std::string& command)
+{
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "failed: %s\n", command.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    fs::path work = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "mirrorlane-bench";
+    long smallFiles = argc > 2 ? std::atol(argv[2]) : 5000;
+    long largeMegabytes = argc > 3 ? std::atol(argv[3]) : 128;
+    fs::remove_all(work);
+    fs::create_directories(work / "home");
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        setenv(variable, (work / "home").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    if (OpenResFileAtPath(MIRRORLANE_RESOURCE_FILE, fsRdPerm) == -1) {
+        std::fprintf(stderr, "bench_engine_backup: no resource file %s\n", MIRRORLANE_RESOURCE_FILE);
+        return 1;
+    }
+
+    fs::path source = work / "source";
+    UInt64 bytes = MakeTree(source, smallFiles, largeMegabytes);
+    std::printf("tree: %ld small files, 40 x 1 MiB, 2 x %ld MiB; %.1f MB\n", smallFiles, largeMegabytes, bytes / 1e6);
+    for (const char* folder : {"engine", "rsync", "cp"})
+        fs::create_directories(work / folder);
+
+    Report("cp -a", Seconds([&] { Shell("cp -a '" + source.string() + "/.' '" + (work / "cp").string() + "'"); }), bytes);
+    Report("rsync -a (first)", Seconds([&] { Shell("rsync -a '" + source.string() + "/' '" + (work / "rsync").string() + "/'"); }), bytes);
+    Report("rsync -a (nothing to do)", Seconds([&] { Shell("rsync -a '" + source.string() + "/' '" + (work / "rsync").string() + "/'"); }), 0);
+
+    TSilentWindow window;
+    RegisterRunWindow(&window);
+    window.fDocument->sourceAlias = AliasOf(source);
+    window.fDocument->destinationAlias = AliasOf(work / "engine");
+    TCountingRecords records;
+    SetRunRecords(&records);
+    auto run = [&] {
+        ForgetRunWindow();
+        gRunState.backupRunning = true;
+        DoBackup();
+        gRunState.backupRunning = false;
+    };
+    Report("engine (first)", Seconds(run), bytes);
+    long firstCopied = records.fCopied;
+    records.fCopied = 0;
+    Report("engine (nothing to do)", Seconds(run), 0);
+    std::printf("engine copied %ld files, then %ld; error logs %ld\n", firstCopied, records.fCopied, records.fErrorLogs);
+    int differ = std::system(("diff -r -q '" + source.string() + "' '" + (work / "engine").string() + "' >/dev/null").c_str());
+    std::printf("engine copy %s the source\n", differ == 0 ? "matches" : "DIFFERS FROM");
+    fs::remove_all(work);
+    return differ == 0 ? 0 : 1;
+}
