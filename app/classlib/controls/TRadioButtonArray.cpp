@@ -2,6 +2,18 @@
 
 #include "controls/TRadioButton.h"
 
+void TRadioButtonArray::Free()
+{
+    // The group made its buttons: they go with it.
+    while (Count() > 0) {
+        TObject* button = GetObject(Count() - 1);
+        DeleteLast();
+        if (button)
+            button->Free();
+    }
+    FreeBlockAndObject();
+}
+
 void TRadioButtonArray::Delete(UInt32 index)
 {
     CloseGap(index);

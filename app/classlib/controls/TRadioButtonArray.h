@@ -8,6 +8,7 @@ class TRadioButton;
 
 class TRadioButtonArray : public TObjectArray {
 public:
+    void Free() override;
     void Delete(UInt32 index) override;
     virtual TRadioButton* GetButton(UInt32 index) const;
 };
