@@ -29,9 +29,3 @@ OSErr CallInitContextualMenus()
 {
     return noErr;
 }
-
-OSErr CallAEProcessAppleEvent(const EventRecord&)
-{
-    // errAEEventNotHandled: no handler is installed for any event.
-    return -1708;
-}

@@ -1,7 +1,6 @@
 // Calls of toolbox managers that the platform layer does not offer yet: the menu bar's
-// selection and command keys, contextual-menu clicks and the Apple Event Manager. Until they
-// exist these answer as a desktop without a menu bar and without Apple event handlers would:
-// no menu choice, no command key, no contextual click, and high-level events are refused.
+// selection and command keys and contextual-menu clicks. Until they exist these answer as a
+// desktop without a menu bar would: no menu choice, no command key, no contextual click.
 #pragma once
 
 #include "platform/Events.h"
@@ -15,5 +14,3 @@ void CallDrawMenuBar();
 // Whether the mouse-down asks for a contextual menu.
 Boolean CallIsShowContextualMenuClick(const EventRecord& event);
 OSErr CallInitContextualMenus();
-// Hands a high-level event to the application's Apple event handlers.
-OSErr CallAEProcessAppleEvent(const EventRecord& event);

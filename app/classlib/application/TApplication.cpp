@@ -17,6 +17,7 @@
 #include "platform/Errors.h"
 #include "platform/Gestalt.h"
 #include "platform/Memory.h"
+#include "platform/Processes.h"
 #include "platform/Resources.h"
 #include "strings/DateTimeStrings.h"
 #include "windows/DialogHelpers.h"

@@ -5,6 +5,7 @@
 #include "application/ProcessHelpers.h"
 #include "errors/BusyCursor.h"
 #include "errors/LastError.h"
+#include "platform/AppleEvents.h"
 #include "platform/Memory.h"
 #include "platform/Windows.h"
 #include "windows/TFloatWindow.h"
@@ -104,7 +105,7 @@ void TEventLoop::DispatchEvent(const EventRecord& event)
         break;
     }
     case kHighLevelEvent:
-        gLastError = CallAEProcessAppleEvent(event);
+        gLastError = AEProcessAppleEvent(&event);
         break;
     default:
         break;

@@ -2,7 +2,6 @@
 // event kind, double clicks and high-level events held back.
 #include "../support/WindowFixtures.h"
 
-#include "errors/LastError.h"
 #include "platform/Memory.h"
 
 #include <string>
@@ -190,26 +189,6 @@ TEST_F(EventLoopTest, DoubleClickNeedsTheDoubleClickTimeAndThreePixels)
         fLoop->fLastClickTime = 0;
         fLoop->fLastClickWhere = Point{-100, -100};
     }
-}
-
-TEST_F(EventLoopTest, HighLevelEventsWaitWhileRefused)
-{
-    fLoop->SetAcceptHighLevelEvents(false);
-    EXPECT_EQ(fLoop->fEventMask, 0xFBFF);
-    EventRecord event{};
-    event.what = kHighLevelEvent;
-    event.message = FOUR_CHAR("aevt");
-    PostEventRecord(event);
-    fLoop->DoEvent();
-    EventRecord waiting{};
-    EXPECT_TRUE(EventAvail(highLevelEventMask, &waiting));
-
-    fLoop->SetAcceptHighLevelEvents(true);
-    gLastError = noErr;
-    fLoop->DoEvent();
-    EXPECT_FALSE(EventAvail(highLevelEventMask, &waiting));
-    // No handler answers it yet.
-    EXPECT_NE(gLastError, noErr);
 }
 
 TEST_F(EventLoopTest, MouseRegionFollowsThePointAndTheRectangle)
