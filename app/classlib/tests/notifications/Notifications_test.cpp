@@ -3,6 +3,7 @@
 #include "../support/ClasslibFixtures.h"
 
 #include "notifications/ClockTime.h"
+#include "notifications/TClockControl.h"
 #include "notifications/TMilliSecondTimer.h"
 #include "notifications/TNotification.h"
 #include "notifications/TNotificationArray.h"
@@ -187,5 +188,17 @@ TEST(ClockTime, TimeOfDayOfTheClockControl)
     EXPECT_EQ(GetClockTimeOfDay(clock), 86399u);
     SetClockToNow(clock);
     EXPECT_LT(GetClockTimeOfDay(clock), 86400u);
+
+    // The control object works on the platform control it is bound to.
+    auto* object = new TClockControl;
+    object->fControlRef = clock;
+    object->SetTimeOfDay(27015);
+    EXPECT_EQ(object->GetTimeOfDay(), 27015u);
+    ASSERT_EQ(GetControlData(clock, kControlEntireControl, kControlClockLongDateTag, sizeof shown,
+                  &shown, &size), noErr);
+    EXPECT_EQ(shown.hour, 7);
+    EXPECT_EQ(shown.minute, 30);
+    EXPECT_EQ(shown.second, 15);
+    object->Free();   // disposes of the platform control too
     DisposeWindow(window);
 }
