@@ -62,8 +62,10 @@ void TNotification::SetIcon(SInt16 iconFamilyId)
 {
     if (!fRequest)
         return;
+    // An icon family that is missing leaves the request without an icon: the notification still
+    // draws the user's attention, so there is nothing to report.
     IconSuiteRef suite = nullptr;
-    if (CheckResult(GetIconSuite(&suite, iconFamilyId, kSmallIcons)) != noErr || !suite)
+    if (GetIconSuite(&suite, iconFamilyId, kSmallIcons) != noErr || !suite)
         return;
     if (fRequest->nmIcon)
         DisposeIconSuite(fRequest->nmIcon, true);

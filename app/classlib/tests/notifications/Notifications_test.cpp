@@ -118,6 +118,23 @@ TEST_F(NotificationsTest, BackgroundRequestWaitsUntilTheApplicationComesForward)
     EXPECT_EQ(platform::InstalledNotificationCount(), 0u);
 }
 
+TEST_F(NotificationsTest, AttentionWithoutTheIconFamilyIsStillRequestedAndNoError)
+{
+    AppResources resources({{FOUR_CHAR("STR "), 1, Bytes{1, UInt8('x')}}});
+    static int alerts = 0;
+    alerts = 0;
+    SetErrorAlertHook([](const ErrorAlertContents&) -> SInt16 {
+        ++alerts;
+        return kErrorAlertContinueItem;
+    });
+    gInFront = false;
+    RequestAttention();
+    SetErrorAlertHook(nullptr);
+    ASSERT_EQ(gNotifications->Count(), 1u);
+    EXPECT_EQ(gNotifications->GetNotification(0)->fRequest->nmIcon, nullptr);
+    EXPECT_EQ(alerts, 0);
+}
+
 TEST_F(NotificationsTest, ResponseRoutineRespondsRemovesAndFrees)
 {
     gInFront = false;
