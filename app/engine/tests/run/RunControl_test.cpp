@@ -83,6 +83,23 @@ TEST_F(RunControlTest, StoppingDuringTheCopyPhaseKeepsTheLastRunDate)
     EXPECT_TRUE(fRecords.Has("FlushActivityLog"));
 }
 
+TEST_F(RunControlTest, StoppingDuringALargeFileLetsItFinish)
+{
+    const size_t kSize = 25 * 1024 * 1024;  // three chunks
+    Write(fSource / "a-large", std::string(kSize, 'L'));
+    Write(fSource / "b", "b");
+    Write(fSource / "c", "c");
+    gOnTurn = [] {
+        if (!gRunState.collecting)
+            gRunState.backupRunning = false;  // at the first turn between chunks
+    };
+    Run();
+    EXPECT_EQ(fs::file_size(fDestination / "a-large"), kSize);
+    EXPECT_FALSE(fs::exists(fDestination / "b"));
+    EXPECT_FALSE(fs::exists(fDestination / "c"));
+    EXPECT_NE(std::find(fWindow->fStatus2.begin(), fWindow->fStatus2.end(), "Stopped."), fWindow->fStatus2.end());
+}
+
 TEST_F(RunControlTest, StoppingDuringTheFirstWalkCopiesNothing)
 {
     Write(fSource / "A" / "f", "x");
