@@ -190,6 +190,33 @@ TEST_F(RunControlTest, TheRunReportsToTheWindowItStartedOn)
     EXPECT_EQ(GetRunWindow(), &other);  // after the run the front window is found again
 }
 
+TEST_F(RunControlTest, AMissingFolderIsShownAndEndsTheRun)
+{
+    struct { bool sourceMissing; SInt16 mode; } cases[] = {{true, 1}, {false, 1}, {false, 2}};
+    for (auto c : cases) {
+        fs::create_directories(fSource);
+        fs::create_directories(fDestination);
+        Write(fSource / "f", "x");
+        fs::path missing = c.sourceMissing ? fSource : fDestination;
+        fs::remove_all(missing);  // an alias follows a moved folder; a deleted one is gone
+        fWindow->fCopyMode = c.mode;
+        std::vector<SInt16> shown;
+        toolbox::testing::SetModalDialogHook([&](const toolbox::testing::ModalDialogInfo& info) {
+            shown.push_back(info.resourceID);
+            return DialogItemIndex(1);
+        });
+        Set().lastBackupDate = 0;
+        Run();
+        EXPECT_EQ(shown, (std::vector<SInt16> {4009}));
+        EXPECT_EQ(Set().lastBackupDate, 0u);
+        EXPECT_FALSE(fRecords.Has("LogDeletePass"));
+        fs::create_directories(missing);
+        fs::remove_all(fDestination / "f");
+        // A new folder at the old place is the alias's target again (by its path).
+        Set().sourceAvailable = Set().destinationAvailable = false;
+    }
+}
+
 TEST_F(RunControlTest, AliasesAreFollowedWhereTheSetSays)
 {
     Write(fDir.Path() / "Elsewhere" / "far.txt", "far");
