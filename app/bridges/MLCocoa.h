@@ -29,8 +29,9 @@ public:
     // The window is closing: the controller releases itself.
     void windowWillClose();
 
-    // The open report windows' controllers (0 or 1 in practice).
+    // The number of open report windows, and whether the last one created is still open.
     static int OpenCount();
+    static bool LastShownIsOpen();
 
     // The outlets of the form.
     QWidget* window = nullptr;

@@ -14,10 +14,14 @@ void SetReportWindowRunProcs(ReportFileCountProc fileCount, ReportCancelProc can
 // hits Continue (OK), Cancel or the close box. Without showCancel the window has only an OK
 // button and no status line.
 void ShowReportWindow(const FSSpec& file, Boolean showCancel);
-// True while a report window is open.
+// True while the window opened by the last ShowReportWindow is open (always false with a test
+// hook, which answers at once).
 Boolean ReportWindowIsOpen();
-// The file specification the window reads (the one given to the last ShowReportWindow).
+// What the controller reads: the file given to the last ShowReportWindow, the number of files
+// to update, and the run's stop, through the procedures set above.
 const FSSpec& ReportWindowFile();
+UInt32 ReportWindowFileCount();
+void ReportWindowCancelRun();
 
 // How a test answers report windows without showing them.
 enum class ReportAnswer { kContinue, kCancel, kClose };

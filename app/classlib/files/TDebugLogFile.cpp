@@ -5,13 +5,19 @@
 #include "files/SystemFolders.h"
 #include "objects/ReportResult.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/DateStrings.h"
 #include "platform/DateTime.h"
 #include "platform/NumberStrings.h"
 #include "platform/TextUtils.h"
 #include "platform/Ticks.h"
+#include "platform/TrashMove.h"
 
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
 #include <string_view>
+#include <unistd.h>
 
 TDebugLogFile* gDebugLog = nullptr;
 
@@ -19,6 +25,42 @@ namespace {
 
 constexpr std::string_view kDebugLogBaseName = "Debug Log";
 constexpr std::string_view kHeader = "Label\tTime\tTicks\r\r";
+
+// The Trash folder's path; empty when it cannot be found.
+std::string TrashFolderPath()
+{
+    FSRef ref;
+    if (FSFindFolder(kOnSystemDisk, kTrashFolderType, kCreateFolder, &ref) != noErr)
+        return {};
+    char path[4096] = "";
+    if (FSRefMakePath(&ref, reinterpret_cast<UInt8*>(path), sizeof path) != noErr)
+        return {};
+    return path;
+}
+
+// Creates the log file in the Trash with the Trash's record of it, so that the desktop lists it
+// like any trashed item and restores it to the home folder.
+Boolean CreateInTrash(TFile& file)
+{
+    std::string folder = TrashFolderPath();
+    const char* home = std::getenv("HOME");
+    int folderFd = folder.empty() ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0 || !home || home[0] != '/') {
+        if (folderFd >= 0)
+            close(folderFd);
+        return file.CreateFile();
+    }
+    std::string name(reinterpret_cast<const char*>(file.fileSpec.name + 1), file.fileSpec.name[0]);
+    std::string homePath(home);
+    platform::TrashMove record;
+    OSErr err = CheckResult(record.Begin(homePath + (homePath == "/" ? "" : "/") + name, folderFd, name));
+    close(folderFd);
+    if (err != noErr)
+        return false;
+    Boolean created = file.CreateFile();
+    record.End(created);
+    return created;
+}
 
 } // namespace
 
@@ -39,7 +81,7 @@ void TDebugLogFile::Init()
         return;
     for (int i = 0; i <= name[0]; ++i)
         fileSpec.name[i] = name[i];
-    if (CreateFile() && OpenDataFork())
+    if (CreateInTrash(*this) && OpenDataFork())
         WriteDebugHeader();
 }
 

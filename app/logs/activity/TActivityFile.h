@@ -15,7 +15,7 @@ public:
     // 100 of them.
     virtual Boolean TrimToLimit();
 
-protected:
-    // Looks for the first file of this type and creator in the folder; false when there is none.
-    Boolean FindLogFile(SInt16 vRefNum, SInt32 dirID);
+    // The existing log file: the first file (in the folder's order) of type "TEXT" and creator
+    // "MrLk" in the Preferences folder. False when there is none (errors are reported).
+    static Boolean FindLogFile(FSSpec& spec);
 };

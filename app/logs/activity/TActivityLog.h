@@ -63,6 +63,11 @@ public:
     virtual void LogSleep();
     virtual void LogShutDown();
 
+    // Appends the text to the log file when the preference is on (trimming the file to the limit
+    // before and after), then empties the text in every case: a failed write loses only what
+    // this flush held.
+    void Flush();
+
 protected:
     // Item `item` of string list 139.
     void AppendItem(SInt16 item);

@@ -2,8 +2,8 @@
 
 #include "errors/BusyCursor.h"
 #include "errors/TErrorTextFile.h"
-#include "errors/TRunErrorContext.h"
 #include "objects/ReportResult.h"
+#include "report/ReportWindowWait.h"
 #include "text/TTextBuffer.h"
 
 TTextBuffer* gErrorBuffer = nullptr;
@@ -51,8 +51,8 @@ void FinishErrorLog()
         file->Init();
         Boolean written = file->WriteToDisk();
         StopBusyCursor();
-        if (written && gRunErrorContext)
-            gRunErrorContext->ShowErrorLog(file->fileSpec);
+        if (written)
+            ShowReportAndWait(file->fileSpec, false);
         file->Free();
     }
     FreeErrorBuffer();

@@ -15,5 +15,6 @@ void StartErrorLog();
 // Appends line and a carriage return to the error buffer, if there is one.
 void AppendErrorLine(ConstStr255Param line);
 // At the end of a run, after the report hook has been cleared: writes a non-empty error log to
-// its file and shows it, then releases the buffer.
+// its file, shows it in the report window (OK only) and waits until that window has closed,
+// then releases the buffer.
 void FinishErrorLog();

@@ -17,15 +17,10 @@
 
 void TErrorTextFile::Init()
 {
-    TFile::Init();
-    creator = FOUR_CHAR("ttxt");
-    fileType = FOUR_CHAR("TEXT");
-    SInt16 vRefNum = 0;
-    SInt32 dirID = 0;
-    if (CheckResult(FindSystemFolder(kTemporaryFolderType, &vRefNum, &dirID)) != noErr)
+    // The report file's creator, type and folder; only the name differs.
+    TReportTextFile::Init();
+    if (fileSpec.parID == 0)
         return;
-    fileSpec.vRefNum = vRefNum;
-    fileSpec.parID = dirID;
 
     UInt32 now = 0;
     GetDateTime(&now);

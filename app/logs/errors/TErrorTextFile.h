@@ -3,11 +3,12 @@
 // there after it has been shown.
 #pragma once
 
-#include "files/TFile.h"
+#include "report/TReportTextFile.h"
 
-class TErrorTextFile : public TFile {
+class TErrorTextFile : public TReportTextFile {
 public:
     void Init() override;
-    // Creates the file and writes the whole error buffer into it.
+    // Creates the file and writes the whole error buffer into it (not through the report
+    // buffer's temporary file, as a report would).
     Boolean WriteToDisk() override;
 };

@@ -20,9 +20,6 @@ public:
     // Full paths of the run's current source and destination folders.
     virtual void CurrentSourceFolderPath(StringPtr path) = 0;
     virtual void CurrentDestinationFolderPath(StringPtr path) = 0;
-    // Shows the written error log in the report window (without a cancel button) and turns the
-    // event loop until the run's window is the front document window again.
-    virtual void ShowErrorLog(const FSSpec& file) = 0;
 };
 
 // The context of the run in progress, or null outside runs.

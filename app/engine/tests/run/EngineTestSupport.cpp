@@ -1,6 +1,8 @@
 #include "EngineTestSupport.h"
 
+#include "MLCocoaBridge.h"
 #include "errors/ErrorLog.h"
+#include "strings/IndexedStrings.h"
 #include "platform/Resources.h"
 #include "platform/Windows.h"
 #include "run/RunState.h"
@@ -57,12 +59,10 @@ void TRecordingRecords::ShowUpdateReport()
         gRunState.backupRunning = false;
 }
 
-void TRecordingRecords::ShowErrorLog(const FSSpec& file)
+std::string StatusText(SInt16 item)
 {
-    FSRef ref;
-    UInt8 path[PATH_MAX];
-    if (FSpMakeFSRef(&file, &ref) == noErr && FSRefMakePath(&ref, path, sizeof path) == noErr)
-        fErrorLog = testsupport::ReadFile(reinterpret_cast<const char*>(path));
+    Str255 text;
+    return Text(GetIndexedString(130, item, text));
 }
 
 int TRecordingRecords::CountOf(const std::string& entry) const
@@ -71,6 +71,19 @@ int TRecordingRecords::CountOf(const std::string& entry) const
 }
 
 namespace {
+
+// The error log arrives in the report window without a Cancel button: the test reads it there.
+std::string* gErrorLogText = nullptr;
+
+ReportAnswer CaptureErrorLog(const FSSpec& file, Boolean showCancel)
+{
+    FSRef ref;
+    UInt8 path[PATH_MAX];
+    if (!showCancel && gErrorLogText && FSpMakeFSRef(&file, &ref) == noErr
+        && FSRefMakePath(&ref, path, sizeof path) == noErr)
+        *gErrorLogText = testsupport::ReadFile(reinterpret_cast<const char*>(path));
+    return ReportAnswer::kContinue;
+}
 
 AliasHandle AliasOf(const fs::path& folder)
 {
@@ -98,10 +111,14 @@ void EngineTest::SetUp()
     Set().destinationAlias = AliasOf(fDestination);
     SetRunRecords(&fRecords);
     SetRunEnvironment(&fEnvironment);
+    gErrorLogText = &fRecords.fErrorLog;
+    SetReportWindowTestHook(CaptureErrorLog);
 }
 
 void EngineTest::TearDown()
 {
+    SetReportWindowTestHook(nullptr);
+    gErrorLogText = nullptr;
     SetRunRecords(nullptr);
     SetRunEnvironment(nullptr);
     gRunState.backupRunning = false;

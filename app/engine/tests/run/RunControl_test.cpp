@@ -75,8 +75,8 @@ TEST_F(RunControlTest, StoppingDuringTheCopyPhaseKeepsTheLastRunDate)
     EXPECT_EQ(Names(fDestination).size(), 5u);
     EXPECT_EQ(Set().lastBackupDate, 12345u);
     ASSERT_GE(fWindow->fStatus2.size(), 2u);
-    EXPECT_EQ(fWindow->fStatus2.back(), "Finishing...");
-    EXPECT_NE(std::find(fWindow->fStatus2.begin(), fWindow->fStatus2.end(), "Stopped."), fWindow->fStatus2.end());
+    EXPECT_EQ(fWindow->fStatus2.back(), StatusText(38));
+    EXPECT_NE(std::find(fWindow->fStatus2.begin(), fWindow->fStatus2.end(), StatusText(39)), fWindow->fStatus2.end());
     EXPECT_EQ(fWindow->fStatus1.back(), "");
     EXPECT_EQ(fWindow->fShowLastRunCount, 1);
     EXPECT_TRUE(fEnvironment.fMenusEnabled);
@@ -97,7 +97,7 @@ TEST_F(RunControlTest, StoppingDuringALargeFileLetsItFinish)
     EXPECT_EQ(fs::file_size(fDestination / "a-large"), kSize);
     EXPECT_FALSE(fs::exists(fDestination / "b"));
     EXPECT_FALSE(fs::exists(fDestination / "c"));
-    EXPECT_NE(std::find(fWindow->fStatus2.begin(), fWindow->fStatus2.end(), "Stopped."), fWindow->fStatus2.end());
+    EXPECT_NE(std::find(fWindow->fStatus2.begin(), fWindow->fStatus2.end(), StatusText(39)), fWindow->fStatus2.end());
 }
 
 TEST_F(RunControlTest, StoppingDuringTheFirstWalkCopiesNothing)
@@ -146,7 +146,8 @@ TEST_F(RunControlTest, AFullListCopiesEverythingInASecondWalk)
     EXPECT_EQ(Names(fDestination / "Many").size(), 150u);
     EXPECT_EQ(Read(fDestination / "Many" / "f149"), "149");
     size_t entries = 0;
-    for (size_t at = fRecords.fReport.find("New: "); at != std::string::npos; at = fRecords.fReport.find("New: ", at + 1))
+    const std::string kNew = StatusText(20);
+    for (size_t at = fRecords.fReport.find(kNew); at != std::string::npos; at = fRecords.fReport.find(kNew, at + 1))
         ++entries;
     EXPECT_EQ(entries, 150u);
     // The second walk applies the folders' attributes after filling them.

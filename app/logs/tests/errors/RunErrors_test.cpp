@@ -1,6 +1,6 @@
 // Errors during a backup run: the lines of the error log, the stop hook, and the error log file
 // written and shown at the end of the run.
-#include "../../../classlib/tests/support/ClasslibFixtures.h"
+#include "../support/LogsFixtures.h"
 
 #include "errors/ErrorLog.h"
 #include "errors/RunErrorHooks.h"
@@ -28,12 +28,10 @@ public:
     void CurrentItemName(StringPtr name) override { SetText(name, item); }
     void CurrentSourceFolderPath(StringPtr path) override { SetText(path, "/src/"); }
     void CurrentDestinationFolderPath(StringPtr path) override { SetText(path, "/dst/"); }
-    void ShowErrorLog(const FSSpec& file) override { shown.push_back(file); }
 
     bool running = true;
     bool deletePass = false;
     std::string item = "x";
-    std::vector<FSSpec> shown;
 };
 
 class RunErrorsTest : public ::testing::Test {
@@ -63,6 +61,7 @@ protected:
 
     AppResources app;
     AlertRecorder recorder;
+    logstest::ReportAnswerer shown;
     TFakeRun run;
 };
 
@@ -138,7 +137,7 @@ TEST_F(RunErrorsTest, ARunWithoutErrorsWritesNoFile)
     ClearErrorReportHook();
     FinishErrorLog();
     EXPECT_EQ(gErrorBuffer, nullptr);
-    EXPECT_TRUE(run.shown.empty());
+    EXPECT_TRUE(shown.shown.empty());
     EXPECT_TRUE(!fs::exists(TemporaryItems()) || fs::is_empty(TemporaryItems()));
 }
 
@@ -151,8 +150,10 @@ TEST_F(RunErrorsTest, TheErrorLogIsWrittenAndShown)
     ClearErrorStopHook();
     FinishErrorLog();
     EXPECT_EQ(gErrorBuffer, nullptr);
-    ASSERT_EQ(run.shown.size(), 1u);
-    std::string name = Text(run.shown[0].name);
+    ASSERT_EQ(shown.shown.size(), 1u);
+    EXPECT_FALSE(shown.shown[0].showCancel);
+    EXPECT_EQ(shown.shown[0].text, expected);
+    std::string name = Text(shown.shown[0].file.name);
     EXPECT_EQ(name.rfind("Error Log ", 0), 0u) << name;
     EXPECT_LE(name.size(), 31u);
     EXPECT_EQ(name.find_first_of(":/"), std::string::npos) << name;
@@ -174,7 +175,7 @@ TEST_F(RunErrorsTest, AnErrorLogThatCannotBeWrittenGivesAnAlert)
     FinishErrorLog();
     std::system(("chattr -i '" + TemporaryItems().string() + "'").c_str());
     EXPECT_FALSE(recorder.alerts.empty());
-    EXPECT_TRUE(run.shown.empty());
+    EXPECT_TRUE(shown.shown.empty());
     EXPECT_EQ(gErrorBuffer, nullptr);
 }
 
