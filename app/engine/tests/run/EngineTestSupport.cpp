@@ -100,7 +100,10 @@ AliasHandle AliasOf(const fs::path& folder)
 
 void EngineTest::SetUp()
 {
-    fResources = OpenResFileAtPath((testsupport::BinaryDir() / "app" / "mirrorlane.rsrc").c_str(), fsRdPerm);
+    // The application's resource file stays open for the whole test program, as in the program.
+    if (GetApplicationResFile() == -1)
+        InitResources((testsupport::BinaryDir() / "app" / "mirrorlane.rsrc").c_str());
+    fResources = GetApplicationResFile();
     ASSERT_NE(fResources, -1) << "the application's resources are built";
     fSource = fDir.Path() / "Source";
     fDestination = fDir.Path() / "Backup";
@@ -124,8 +127,6 @@ void EngineTest::TearDown()
     gRunState.backupRunning = false;
     ForgetRunWindow();
     delete fWindow;
-    if (fResources != -1)
-        CloseResFile(fResources);
     // Items made read-only by a test must not stop the folder's removal.
     std::error_code ec;
     for (auto& entry : fs::recursive_directory_iterator(fDir.Path(), ec))
