@@ -40,19 +40,7 @@ resource 'DITL' 135 {
     text 15 20 80 405 "The run is in the middle of copying a package. Stopping now leaves the package incomplete at its destination. Stop anyway?"
 }
 
-resource 'DLOG' 4009 {
-    bounds 100 100 210 480
-    proc 5
-    visible true
-    goaway false
-    items 4009
-    title ""
-}
-
-resource 'DITL' 4009 {
-    button 75 280 95 360 "OK"
-    text 15 20 65 360 "^0"
-}
+# The folder-not-found message is the class library's message dialog 4009 (system.r).
 
 resource 'Estr' 1000 {
     "The file could not be created because its folder or volume is missing."
