@@ -4,7 +4,7 @@
 
 void TButton::Press()
 {
-    if (!fControlRef || GetControlHilite(fControlRef) == kControlButtonPart)
+    if (!fControlRef || GetControlHilite(fControlRef) != kControlNoPart)
         return;
     Hilite(kControlButtonPart);
     Delay(kPressTicks, nullptr);

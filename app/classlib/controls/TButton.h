@@ -6,7 +6,7 @@
 class TButton : public TControl {
 public:
     // The keyboard's click: shows the button pressed for a moment, then runs Hit. Nothing when
-    // the button is shown pressed already.
+    // the button is highlighted already (pressed, disabled or inactive).
     virtual void Press();
 };
 

@@ -129,6 +129,10 @@ TEST_F(ControlsTest, PressRunsHitAndAMissingResourceLeavesAHarmlessObject)
     button->Press();
     EXPECT_EQ(button->fHits, 1);
     EXPECT_EQ(GetControlHilite(button->fControlRef), 0);
+    // An inactive button cannot be pressed from the keyboard.
+    button->SetActive(false);
+    button->Press();
+    EXPECT_EQ(button->fHits, 1);
 
     auto* missing = fWindow->Add<TCounting<TButton>>(999);
     EXPECT_EQ(missing->fControlRef, nullptr);
