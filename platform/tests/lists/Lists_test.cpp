@@ -178,6 +178,34 @@ TEST_F(ListTest, ADragEndsOnTheCellOfTheRelease)
     EXPECT_EQ(SelectedRow(), 4);
 }
 
+// The click loop of the list being clicked: it moves the mouse down a row at each call and lets
+// the button go at the third.
+int gLoopCalls = 0;
+Point gLoopMouse{0, 0};
+Boolean MovingClickLoop()
+{
+    ++gLoopCalls;
+    gLoopMouse.v = SInt16(gLoopMouse.v + 20);
+    toolbox::testing::SetMouse(gLoopMouse);
+    if (gLoopCalls == 3)
+        toolbox::testing::SetButton(false);
+    return true;
+}
+
+TEST_F(ListTest, WhileTheButtonIsHeldTheClickLoopRunsAndTheSelectionFollows)
+{
+    Make(5);
+    SetListClickLoop(fList, MovingClickLoop);
+    gLoopCalls = 0;
+    gLoopMouse = Global(RowCentre(0));
+    toolbox::testing::SetMouse(gLoopMouse);
+    toolbox::testing::SetButton(true);
+    LClick(RowCentre(0), 0, fList);
+    EXPECT_EQ(gLoopCalls, 3);
+    EXPECT_EQ(SelectedRow(), 3);   // three rows further down
+    EXPECT_EQ(LLastClick(fList).v, 3);
+}
+
 TEST_F(ListTest, ScrollingMovesTheVisibleCellsAndTheScrollBar)
 {
     Make(12);

@@ -126,4 +126,9 @@ void MenuBarWidget::mouseMoveEvent(QMouseEvent*)
     // Titles are highlighted only while their menu is open.
 }
 
+bool MenuBarWidget::eventFilter(QObject*, QEvent*)
+{
+    return false;
+}
+
 } // namespace toolbox

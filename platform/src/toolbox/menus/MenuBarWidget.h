@@ -33,6 +33,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Qt's menu bar watches the window for the Alt key to move through its titles; here the
+    // Alt key is the option key and belongs to the window, so nothing is watched.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool ShowsBar() const;
