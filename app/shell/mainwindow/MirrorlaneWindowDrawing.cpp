@@ -28,7 +28,7 @@ constexpr SInt16 kNeverRunItem = 29;
 constexpr SInt16 kActivityStringsId = 139;
 constexpr SInt16 kAtItem = 5;
 constexpr UInt8 kShortStatusLength = 22;
-constexpr UInt8 kEllipsis = 0xC9;  // "…" in the program's character set
+constexpr UInt16 kEllipsis = 0x2026;  // "…"
 constexpr SInt16 kFramePreset = 5;
 constexpr SInt16 kSmallIcon = 16;
 constexpr SInt16 kBoxTitleIconId = 128;  // the application's icon
@@ -125,7 +125,11 @@ void TMirrorlaneWindow::SetStatusLine1Short(ConstStr255Param text)
     Str255 shortened;
     CopyString(text, shortened);
     if (shortened[0] > kShortStatusLength) {
-        shortened[0] = kShortStatusLength;
+        // Texts are UTF-8: the cut never splits a character.
+        UInt8 length = kShortStatusLength;
+        while (length > 0 && (shortened[length + 1] & 0xC0) == 0x80)
+            --length;
+        shortened[0] = length;
         AppendChar(shortened, kEllipsis);
     }
     SetStatusLine1(shortened);

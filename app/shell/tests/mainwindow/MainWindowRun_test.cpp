@@ -134,6 +134,8 @@ TEST_P(MainWindowRunTest, RunsTheSetThroughTheWindow)
     if (c.during == During::kBringOtherForward) {
         other = NewSetWindow();
         other->document->isDirty = true;  // not an untouched set: stays open
+        Str255 empty = {0};
+        other->SetStatusLine2(empty);  // a run reporting here would write its phase
     }
     TMirrorlaneWindow* window = NewSetWindow();
     window->SetCopyMode(c.mode);

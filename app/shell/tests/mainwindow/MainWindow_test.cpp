@@ -7,8 +7,13 @@
 #include "mainwindow/TStartButton.h"
 #include "mainwindow/TStopButton.h"
 #include "platform/Aliases.h"
+#include "platform/DateTime.h"
+#include "platform/Errors.h"
+#include "platform/Ticks.h"
 #include "platform/Events.h"
+#include "platform/Windows.h"
 #include "run/RunState.h"
+#include "windows/WindowLayering.h"
 #include "run/RunWindow.h"
 #include "settings/TMirrorlaneFile.h"
 
@@ -68,6 +73,7 @@ TEST_F(MainWindowTest, StartIsEnabledOnlyWithBothFoldersAndNoRun)
         EXPECT_EQ(bool(window->modePopUp->IsEnabled()), !c.running);
         EXPECT_EQ(bool(window->reportCheckBox->IsEnabled()), !c.running);
         gRunState.backupRunning = false;
+        window->document->isDirty = true;  // stays open when the next window opens
     }
 }
 
@@ -80,8 +86,10 @@ TEST_F(MainWindowTest, ShortStatusCutsTwentyThreeCharactersToTwentyTwoAndAnEllip
     } cases[] = {
         {"", ""},
         {"exactly-22-characters!", "exactly-22-characters!"},
-        {"twenty-three characters", "twenty-three character\xC9"},
-        {std::string(200, 'x'), std::string(22, 'x') + "\xC9"},
+        {"twenty-three characters", "twenty-three character\u2026"},
+        {std::string(200, 'x'), std::string(22, 'x') + "\u2026"},
+        // A two-byte character across the cut is left out whole.
+        {std::string(21, 'x') + "\u00e9tat", std::string(21, 'x') + "\u2026"},
     };
     for (const Case& c : cases) {
         Str255 text;
@@ -131,6 +139,7 @@ TEST_F(MainWindowTest, ClickOnTheModeIconSwapsSourceAndDestination)
         EXPECT_EQ(Text(window->texts[kSourceLine1Text]), "Backup");
         EXPECT_EQ(Text(window->texts[kDestinationLine1Text]), "Source");
         EXPECT_EQ(bool(window->document->isDirty), c.dirty);
+        window->document->isDirty = true;  // stays open when the next window opens
     }
 }
 
@@ -216,11 +225,24 @@ TEST_F(MainWindowTest, KeysPressTheButtonsThatAreEnabled)
 
 TEST_F(MainWindowTest, AnUntouchedNewSetIsReplacedByTheNextWindow)
 {
-    TMirrorlaneWindow* first = NewWindow();
-    WindowRef firstRef = first->fWindowRef;
-    fWindows.clear();  // Init of the next window frees it
-    TMirrorlaneWindow* second = NewWindow();
-    EXPECT_NE(second->fWindowRef, nullptr);
-    for (WindowRef w = GetWindowList(); w; w = GetNextWindow(w))
-        EXPECT_NE(w, firstRef);
+    struct Case {
+        const char* name;
+        bool touched;
+        int windowsLeft;
+    } cases[] = {{"untouched: replaced", false, 1}, {"changed: kept", true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMirrorlaneWindow* first = NewWindow();
+        first->document->isDirty = c.touched;
+        if (!c.touched)
+            fWindows.clear();  // Init of the next window frees it
+        NewWindow();
+        int windows = 0;
+        for (WindowRef w = GetWindowList(); w; w = GetNextWindow(w))
+            windows += GetWindowKind(w) == kBackupSetWindowKind || WindowObjectOf(w) != nullptr;
+        EXPECT_EQ(windows, c.windowsLeft);
+        for (TMirrorlaneWindow* window : fWindows)
+            window->Free();
+        fWindows.clear();
+    }
 }
