@@ -20,13 +20,13 @@ resource 'CNTL' 128 {
 }
 
 resource 'CNTL' 129 {
-    bounds 146 36 164 240
+    bounds 146 36 164 290
     proc 1
     title "Show the report before copying"
 }
 
 resource 'CNTL' 130 {
-    bounds 168 36 186 240
+    bounds 168 36 186 290
     proc 1
     title "Run when the set is opened"
 }
@@ -41,7 +41,7 @@ resource 'CNTL' 131 {
 # 44 pixels inside the box they fill.
 resource 'CNTL' 132 {
     bounds 0 0 32 80
-    value 128              # the icon shown: the application's
+    value 204              # the icon shown
     min 0
     max 200
     proc 322
@@ -50,7 +50,7 @@ resource 'CNTL' 132 {
 
 resource 'CNTL' 133 {
     bounds 0 0 32 80
-    value 128              # the icon shown: the application's
+    value 204              # the icon shown
     min 0
     max 200
     proc 322
@@ -125,12 +125,17 @@ resource 'DITL' 138 {
     user     104  20 105 400 disabled                                                   # 4 separator
 }
 
-resource 'icns' 202 {
-    png "mainwindow/mode-one-way-32.png"
-    png "mainwindow/mode-one-way-64.png"
+# The mode icons, one-way (202) and two-way (203): single PNG images, the form the icon
+# drawing calls read (an icon family container is not drawn).
+resource 'icns' 202 raw {
+    file "mainwindow/mode-one-way-64.png"
 }
 
-resource 'icns' 203 {
-    png "mainwindow/mode-two-way-32.png"
-    png "mainwindow/mode-two-way-64.png"
+resource 'icns' 203 raw {
+    file "mainwindow/mode-two-way-64.png"
+}
+
+# The picture of the choose buttons and the box titles: the application's icon as one PNG.
+resource 'icns' 204 raw {
+    file "desktop/png/org.mirrorlane.Mirrorlane-32.png"
 }

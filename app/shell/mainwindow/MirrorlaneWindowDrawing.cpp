@@ -31,7 +31,7 @@ constexpr UInt8 kShortStatusLength = 22;
 constexpr UInt16 kEllipsis = 0x2026;  // "…"
 constexpr SInt16 kFramePreset = 5;
 constexpr SInt16 kSmallIcon = 16;
-constexpr SInt16 kBoxTitleIconId = 128;  // the application's icon
+constexpr SInt16 kBoxTitleIconId = 204;  // the application's icon
 
 Boolean RunInProgress()
 {
