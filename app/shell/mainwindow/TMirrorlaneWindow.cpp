@@ -120,11 +120,11 @@ void TMirrorlaneWindow::Free()
     FreeControl(excludeFilesButton);
     FreeControl(progressBar);
     TWindow::Free();
+    // The object is gone: only the window list is read from here on.
     for (WindowRef window = FrontDocumentWindow(); window; window = GetNextWindow(window)) {
-        if (GetWindowKind(window) == kBackupSetWindowKind || (WindowObjectOf(window) &&
-                WindowObjectOf(window)->fWindowKind == kBackupSetWindowKind)) {
-            if (TWindow* object = WindowObjectOf(window))
-                object->Select();
+        TWindow* object = WindowObjectOf(window);
+        if (object && object->fWindowKind == kBackupSetWindowKind) {
+            object->Select();
             break;
         }
     }
