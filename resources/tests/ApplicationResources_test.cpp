@@ -49,3 +49,17 @@ TEST(ApplicationResources, CarryTheApplicationIconAtEverySizeTheDesktopAsks)
     }
     CloseResFile(ref);
 }
+
+TEST(ApplicationResources, CarryThePicturesOfTheProgressBar)
+{
+    std::string path = (testsupport::BinaryDir() / "app/mirrorlane.rsrc").string();
+    SInt16 ref = InitResources(path.c_str());
+    ASSERT_GT(ref, 0) << ResError();
+    // The animation frames while the amount of work is unknown, and the end of the filled part.
+    for (SInt16 id = 4001; id <= 4005; ++id) {
+        std::string picture = Contents(Get1Resource(FOUR_CHAR("PICT"), id));
+        ASSERT_GT(picture.size(), 10u) << id;
+        EXPECT_EQ(picture.substr(10, 4), "\x89PNG") << id;
+    }
+    CloseResFile(ref);
+}
