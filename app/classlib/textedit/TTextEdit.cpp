@@ -132,6 +132,8 @@ void TTextEdit::KeyDown(const EventRecord& event, UInt16 character)
     if (!fTE)
         return;
     const UInt16 keyCode = UInt16((event.message & keyCodeMask) >> 8);
+    const bool scrollKey = keyCode == kHomeKey || keyCode == kEndKey || keyCode == kPageUpKey
+        || keyCode == kPageDownKey;
     if (fVScrollBar) {
         switch (keyCode) {
         case kHomeKey:
@@ -152,7 +154,8 @@ void TTextEdit::KeyDown(const EventRecord& event, UInt16 character)
             break;
         }
     }
-    if (!fEditable)
+    // The scrolling keys only scroll: their control characters are not typed.
+    if (!fEditable || scrollKey)
         return;
     BeginDrawing();
     TextEditKey(event, character, fTE);

@@ -39,7 +39,9 @@ void TTextEdit::SetText(const void* text, SInt32 length)
     if (!fTE)
         return;
     const auto* bytes = static_cast<const UInt8*>(text);
-    const SInt32 kept = bytes ? CutOnCharacter(bytes, std::max<SInt32>(length, 0), kMaxTextLength) : 0;
+    if (!bytes || length < 0)
+        length = 0;
+    const SInt32 kept = CutOnCharacter(bytes, length, kMaxTextLength);
     TESetText(bytes, kept, fTE);
     if (kept < length)
         InsertNotice();

@@ -216,7 +216,12 @@ TEST_F(NavigationTest, TheRealOpenDialogReturnsTheFileClickedOpen)
     SetNavDialogHook({});
     QTimer::singleShot(0, [this] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog) {
+            ADD_FAILURE() << "no open dialog";
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
         dialog->selectFile(QString::fromStdString(fSet.string()));
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -230,7 +235,12 @@ TEST_F(NavigationTest, TheRealSaveChangesQuestionAnswersTheButtonClicked)
     SetNavDialogHook({});
     QTimer::singleShot(0, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+        if (!box) {
+            ADD_FAILURE() << "no open question";
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
         box->button(QMessageBox::Discard)->click();
     });
     EXPECT_EQ(fNav->AskSaveChanges(SpecFor(fSet), kNavSaveChangesClosingDocument),

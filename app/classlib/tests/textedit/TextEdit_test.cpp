@@ -53,11 +53,22 @@ protected:
 
 TEST_F(TextEditTest, AnOverlongTextKeepsItsFirst32000CharactersAndTheNotice)
 {
-    std::string text(40000, 'a');
-    for (size_t i = 0; i < text.size(); i += 50)
-        text[i] = ' ';
+    fField->SetCarriageReturnOnly(true);
+    const std::string text(40000, 'a');
     SetText(text);
     EXPECT_EQ(Text(), text.substr(0, 32000) + kNotice);
+}
+
+TEST_F(TextEditTest, ATextTallerThanTheCoordinateSpaceKeepsTheLinesThatFit)
+{
+    fField->SetCarriageReturnOnly(true);
+    std::string text;
+    for (int i = 0; i < 5000; ++i)
+        text += "x\r";
+    SetText(text);
+    const size_t linesKept = size_t(TTextEdit::kMaxTextLength / fField->LineHeight());
+    ASSERT_LT(linesKept, 5000u);
+    EXPECT_EQ(Text(), text.substr(0, 2 * linesKept) + kNotice);
 }
 
 TEST_F(TextEditTest, GetStringGivesAtMost255Characters)
