@@ -12,5 +12,12 @@ void TDragAndDropSingleFileResolvingAliases::CheckDrag(DragRef drag)
 
 Boolean TDragAndDropSingleFileResolvingAliases::ReceiveDrop(DragRef drag)
 {
-    return TDragAndDropSingleFile::ReceiveDrop(drag) && ResolveDroppedItem(&fDroppedSpec);
+    // A refused drop leaves the previously dropped item in place.
+    const FSSpec previous = fDroppedSpec;
+    if (!TDragAndDropSingleFile::ReceiveDrop(drag))
+        return false;
+    if (ResolveDroppedItem(&fDroppedSpec))
+        return true;
+    fDroppedSpec = previous;
+    return false;
 }

@@ -12,5 +12,12 @@ void TDragAndDropSingleFolderOrDiskResolvingAliases::CheckDrag(DragRef drag)
 
 Boolean TDragAndDropSingleFolderOrDiskResolvingAliases::ReceiveDrop(DragRef drag)
 {
-    return TDragAndDropSingleFolderOrDisk::ReceiveDrop(drag) && ResolveDroppedItem(&fDroppedSpec);
+    // A refused drop leaves the previously dropped item in place.
+    const FSSpec previous = fDroppedSpec;
+    if (!TDragAndDropSingleFolderOrDisk::ReceiveDrop(drag))
+        return false;
+    if (ResolveDroppedItem(&fDroppedSpec))
+        return true;
+    fDroppedSpec = previous;
+    return false;
 }
