@@ -1,31 +1,33 @@
 #include "application/PendingToolboxCalls.h"
 
-#include "platform/Errors.h"
+#include "platform/Menus.h"
 
-SInt32 CallMenuSelect(Point)
+SInt32 CallMenuSelect(Point where)
 {
-    return 0;
+    return MenuSelect(where);
 }
 
-SInt32 CallMenuKey(SInt16)
+SInt32 CallMenuKey(SInt16 character)
 {
-    return 0;
+    return MenuKey(CharParameter(character));
 }
 
-void CallHiliteMenu(SInt16)
+void CallHiliteMenu(SInt16 menu)
 {
+    HiliteMenu(MenuID(menu));
 }
 
 void CallDrawMenuBar()
 {
+    DrawMenuBar();
 }
 
-Boolean CallIsShowContextualMenuClick(const EventRecord&)
+Boolean CallIsShowContextualMenuClick(const EventRecord& event)
 {
-    return false;
+    return IsShowContextualMenuClick(&event);
 }
 
 OSErr CallInitContextualMenus()
 {
-    return noErr;
+    return OSErr(InitContextualMenus());
 }

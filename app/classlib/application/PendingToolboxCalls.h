@@ -1,6 +1,5 @@
-// Calls of toolbox managers that the platform layer does not offer yet: the menu bar's
-// selection and command keys and contextual-menu clicks. Until they exist these answer as a
-// desktop without a menu bar would: no menu choice, no command key, no contextual click.
+// The Menu Manager calls of the event loop and the windows, in one place: the menu bar's
+// selection and command keys, the highlighted title, and contextual-menu clicks.
 #pragma once
 
 #include "platform/Events.h"

@@ -133,6 +133,11 @@ void TApplication::ReadSystemInfo()
 void TApplication::InitUtilities()
 {
     InitDateCache();
+    if (!gNavigationServices) {
+        gNavigationServices = new TNavigationServices;
+        if (gNavigationServices)
+            gNavigationServices->Init();
+    }
     InitErrorReporting();
     InstallErrorAlert();
     gAlertContextText[0] = 0;

@@ -1,10 +1,10 @@
-// The file, folder and volume choosers and the save-changes question, on the platform's
-// Navigation Services. The library keeps one instance, gNavigationServices.
+// The file, folder and volume choosers and the save-changes question. The library keeps one
+// instance, gNavigationServices, and remembers the last file chosen with GetFile as the place
+// where the next GetFile starts.
 //
-// This header fixes the operations the rest of the library calls; the menus and navigation
-// area supplies the platform implementation. Every chooser leaves reply.chosen false when the
-// user cancels or the platform fails. While a chooser or question is up, the implementation
-// keeps the menus in their modal state.
+// Every chooser leaves reply.chosen false (or returns false) when the user cancels or the item
+// cannot be used; errors go to CheckError. Callers put the menus in their modal state around
+// a chooser (a zero-size modal dialog shown with ShowWindowLayered).
 #pragma once
 
 #include "objects/TObject.h"
@@ -17,7 +17,7 @@ struct ChooserReply {
     Boolean atVolumeTop;   // the chosen folder's parent is a volume's root
 };
 
-// The platform's reply of a save dialog, kept until the save is completed or abandoned.
+// The reply of a save dialog, kept until the save is completed or abandoned.
 using NavSaveReply = void*;
 
 // AskSaveChanges: why the document is closing, and the answer.
@@ -31,20 +31,54 @@ enum : SInt16 {
     kNavUserReplyDontSave = 3,
 };
 
+// The string list of the choosers' default prompts, and the client name shown in questions.
+enum : SInt16 {
+    kNavigationStringsId = 2018,
+    kChooseFolderPrompt = 1,
+    kChooseVolumePrompt = 2,
+    kChooseNetworkVolumePrompt = 3,
+    kChooseFilePrompt = 4,
+    kChooseApplicationPrompt = 5,
+    kClientNameStringId = 4000,
+};
+
 class TNavigationServices : public TObject {
 public:
-    // Open-file dialog for files of fileType (of any creator when creator is 0).
-    virtual Boolean GetFile(OSType creator, OSType fileType, ChooserReply& reply) = 0;
+    void Free() override;
+    Boolean IsValid() const override;
+    virtual void Init();
+    // Open-file dialog for files of fileType (every file when 0); creator 0 means any creator.
+    // The file chosen becomes the remembered location.
+    virtual Boolean GetFile(OSType creator, OSType fileType, ChooserReply& reply);
     // Save dialog proposing reply.spec's name in reply.spec's folder. On a choice reply gets
     // chosen and the item specification, and *platformReply the dialog's reply, which the caller
     // completes (CompleteSave) and releases (DisposeSaveReply); null otherwise.
     virtual void PutFile(OSType creator, OSType fileType, ChooserReply& reply,
-        NavSaveReply* platformReply) = 0;
-    // Tells the platform that the file chosen with PutFile has been written.
-    virtual void CompleteSave(NavSaveReply platformReply) = 0;
-    virtual void DisposeSaveReply(NavSaveReply platformReply) = 0;
-    // Save, Don't Save or Cancel for the document, in front of the front document window.
-    virtual SInt16 AskSaveChanges(const FSSpec& document, SInt16 context) = 0;
+        NavSaveReply* platformReply);
+    // Tells the dialog's reply that the file chosen with PutFile has been written.
+    virtual void CompleteSave(NavSaveReply platformReply);
+    virtual void DisposeSaveReply(NavSaveReply platformReply);
+    // Choose-file dialogs; an empty prompt takes the default prompt of the string list.
+    virtual void ChooseFile(ConstStr255Param prompt, OSType fileType, ChooserReply& reply);
+    virtual void ChooseFileFiltered(ConstStr255Param prompt, ChooserReply& reply);
+    virtual void ChooseApplication(ConstStr255Param prompt, ChooserReply& reply);
+    // Starts at reply.spec (selected when that folder exists).
+    virtual void ChooseFolder(ConstStr255Param prompt, ChooserReply& reply);
+    virtual Boolean ChooseVolume(SInt16* volume);
+    // Only volumes mounted from a server are taken.
+    virtual Boolean ChooseNetworkVolume(SInt16* volume);
+    // Save, Don't Save or Cancel for the document.
+    virtual SInt16 AskSaveChanges(const FSSpec& document, SInt16 context);
+
+    Boolean fLoaded = false;
+
+    // The location the next GetFile starts at (cleared: none).
+    static void ForgetRememberedLocation();
+
+private:
+    Boolean ChooseOneFile(ConstStr255Param prompt, SInt16 defaultPrompt, OSType fileType,
+        ChooserReply& reply);
+    Boolean ChooseAnyVolume(SInt16 promptIndex, Boolean networkOnly, SInt16* volume);
 };
 
 extern TNavigationServices* gNavigationServices;

@@ -3,6 +3,7 @@
 #include "objects/ReportResult.h"
 #include "platform/Errors.h"
 #include "platform/Memory.h"
+#include "textedit/TTextEdit.h"
 
 #include <cstring>
 
@@ -58,6 +59,21 @@ UInt32 TTextBuffer::Length()
 Handle TTextBuffer::TextHandle()
 {
     return fText;
+}
+
+void TTextBuffer::ShowInTextEdit(TTextEdit* field)
+{
+    if (!field)
+        return;
+    field->SelectAll();
+    field->ClearText();
+    if (!fText) {
+        field->SetText(nullptr, 0);
+        return;
+    }
+    HLock(fText);
+    field->SetText(*fText, GetHandleSize(fText));
+    HUnlock(fText);
 }
 
 void TTextBuffer::Clear()

@@ -7,6 +7,8 @@
 
 #include "objects/TObject.h"
 
+class TTextEdit;
+
 class TTextBuffer : public TObject {
 public:
     // Releases the text, then the object.
@@ -19,6 +21,8 @@ public:
     virtual void AppendByte(UInt8 c);
     // Appends a carriage return.
     virtual void AppendReturn();
+    // Replaces the whole text of the field with this text (the field keeps at most its limit).
+    virtual void ShowInTextEdit(TTextEdit* field);
     virtual UInt32 Length();
     // The text's block, still owned by the buffer: the caller may read or write it out, but does
     // not release it.
