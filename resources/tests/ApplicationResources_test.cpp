@@ -63,3 +63,18 @@ TEST(ApplicationResources, CarryThePicturesOfTheProgressBar)
     }
     CloseResFile(ref);
 }
+
+TEST(ApplicationResources, CarryEveryFileMessageAndTheUntitledName)
+{
+    std::string path = (testsupport::BinaryDir() / "app/mirrorlane.rsrc").string();
+    SInt16 ref = InitResources(path.c_str());
+    ASSERT_GT(ref, 0) << ResError();
+    // Room on the disk, locked disk, locked file, the untitled name, the prompt for a file type
+    // and the newer-version refusal.
+    for (SInt16 item : {3, 4, 5, 8, 11, 12}) {
+        Str255 text = {0};
+        GetIndString(text, 2001, item);
+        EXPECT_GT(text[0], 0) << item;
+    }
+    CloseResFile(ref);
+}
