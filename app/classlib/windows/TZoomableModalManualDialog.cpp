@@ -1,0 +1,6 @@
+#include "windows/TZoomableModalManualDialog.h"
+
+void TZoomableModalManualDialog::Zoom(Point global, WindowPartCode part)
+{
+    TWindow::Zoom(global, part);
+}
