@@ -207,6 +207,8 @@ OSErr PostAppleEvent(const AppleEvent* event);
 OSErr MakeSelfAppleEvent(AEEventClass eventClass, AEEventID eventID, AppleEvent* result);
 // The number of events waiting for AEProcessAppleEvent.
 size_t PendingAppleEventCount();
+// Whether an event of the class and id waits.
+bool HasPendingAppleEvent(AEEventClass eventClass, AEEventID eventID);
 // Forgets pending events and both handler tables.
 void ResetAppleEventsForTesting();
 

@@ -33,6 +33,10 @@ OSErr PostLaunchEvent(const std::vector<std::string>& paths, bool reopen);
 // Turns SIGTERM, SIGINT and the end of the desktop session into Quit Application events.
 void WatchTerminationRequests();
 
+// Turns a change of the desktop's theme or palette into an appearance-changed event ("appr" /
+// "thme"); changes that come while one waits are covered by it.
+void WatchAppearanceChanges();
+
 // Where the instance socket lives: $XDG_RUNTIME_DIR/mirrorlane/instance, or a private folder of
 // the user's under /tmp when there is no runtime folder.
 std::string LaunchSocketPath();

@@ -1,7 +1,8 @@
 // The Process Manager: the processes a caller may name. This process is {0, its process id};
 // the desktop's file manager (the Finder, type 'FNDR') and the login window process (the
 // session's systemd-logind) have fixed serial numbers of their own; every other application is
-// {kOtherProcessHigh, 0}, the front process whenever no Mirrorlane window is active.
+// {kOtherProcessHigh, kSomeOtherApplicationLow}, the front process whenever no window of this
+// application is active.
 #pragma once
 
 #include "platform/FilesTypes.h"

@@ -159,7 +159,7 @@ OSErr AESend(const AppleEvent* event, AppleEvent* reply, AESendMode sendMode, AE
         return errAEUnknownSendMode;
     AEAddressDesc address;
     if (OSErr err = AEGetAttributeDesc(event, keyAddressAttr, typeWildCard, &address))
-        return err == errAEDescNotFound ? errAEUnknownAddressType : err;
+        return err == errAEDescNotFound ? OSErr(errAEUnknownAddressType) : err;
     OSErr addressError = noErr;
     processes::Known target = processes::AddressedProcess(&address, &addressError);
     AEDisposeDesc(&address);
@@ -227,6 +227,18 @@ OSErr MakeSelfAppleEvent(AEEventClass eventClass, AEEventID eventID, AppleEvent*
 size_t PendingAppleEventCount()
 {
     return gPending.size();
+}
+
+bool HasPendingAppleEvent(AEEventClass eventClass, AEEventID eventID)
+{
+    for (const Pending& pending : gPending) {
+        AEEventClass pendingClass = 0;
+        AEEventID pendingID = 0;
+        if (ClassAndID(&pending.event, &pendingClass, &pendingID) == noErr
+            && pendingClass == eventClass && pendingID == eventID)
+            return true;
+    }
+    return false;
 }
 
 void ResetAppleEventsForTesting()

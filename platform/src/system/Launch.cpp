@@ -70,7 +70,7 @@ OSErr PostCoreEvent(AEEventID eventID, const AEDescList* documents)
     AppleEvent event;
     if (OSErr err = platform::MakeSelfAppleEvent(kCoreEventClass, eventID, &event))
         return err;
-    OSErr err = documents ? AEPutParamDesc(&event, keyDirectObject, documents) : noErr;
+    OSErr err = documents ? AEPutParamDesc(&event, keyDirectObject, documents) : OSErr(noErr);
     if (err == noErr)
         err = platform::PostAppleEvent(&event);
     AEDisposeDesc(&event);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLocalSocket>
 
 #include <csignal>
@@ -186,4 +188,22 @@ TEST_F(LaunchTest, TerminationSignalsBecomeQuitEvents)
         ASSERT_TRUE(TakeLaunchEvent(&taken));
         EXPECT_EQ(taken.id, kAEQuitApplication);
     }
+}
+
+TEST_F(LaunchTest, PaletteChangesBecomeOneAppearanceEventWhileItWaits)
+{
+    platform::WatchAppearanceChanges();
+    QEvent change(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    QEvent theme(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &theme);
+    EXPECT_EQ(platform::PendingAppleEventCount(), 1u);
+    EventRecord record;
+    ASSERT_TRUE(GetNextEvent(highLevelEventMask, &record));
+    EXPECT_EQ(UInt32(record.message), kAppearanceEventClass);
+    EXPECT_FALSE(GetNextEvent(highLevelEventMask, &record));
+    platform::ResetAppleEventsForTesting();
+    // Once handled, the next change is announced again.
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_EQ(platform::PendingAppleEventCount(), 1u);
 }

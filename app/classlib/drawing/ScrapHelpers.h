@@ -1,0 +1,13 @@
+// The scrap (the desktop's clipboard): emptying it and asking whether it holds a flavour.
+// Built on the platform's Scrap Manager (platform/Scrap.h).
+#pragma once
+
+#include "platform/Types.h"
+
+#if __has_include("platform/Scrap.h")
+#define MIRRORLANE_HAS_SCRAP_MANAGER 1
+
+void ClearScrap();
+// Whether the current scrap has the flavour (its flags are read; errors go to CheckError).
+Boolean ScrapHasFlavor(OSType flavor);
+#endif
