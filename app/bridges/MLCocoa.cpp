@@ -15,12 +15,14 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-int gOpenCount = 0;
-ReportController* gLastShown = nullptr;
+// The serial numbers of the open windows, and the last one given out.
+std::vector<unsigned> gOpenWindows;
+unsigned gLastSerial = 0;
 
 // The window's fixed texts.
 constexpr const char* kPreparingText = "Preparing report...";
@@ -69,8 +71,8 @@ ReportController* ReportController::init()
     statusField = form.statusField;
     connect(continueButton, &QPushButton::clicked, this, [this] { doContinue(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { doCancel(); });
-    ++gOpenCount;
-    gLastShown = this;
+    fSerial = ++gLastSerial;
+    gOpenWindows.push_back(fSerial);
     awakeFromNib();
     return this;
 }
@@ -123,9 +125,7 @@ void ReportController::windowWillClose()
     if (fClosed)
         return;
     fClosed = true;
-    --gOpenCount;
-    if (gLastShown == this)
-        gLastShown = nullptr;
+    gOpenWindows.erase(std::find(gOpenWindows.begin(), gOpenWindows.end(), fSerial));
     deleteLater();
 }
 
@@ -138,12 +138,17 @@ bool ReportController::eventFilter(QObject* watched, QEvent* event)
 
 int ReportController::OpenCount()
 {
-    return gOpenCount;
+    return int(gOpenWindows.size());
 }
 
-bool ReportController::LastShownIsOpen()
+unsigned ReportController::LastSerial()
 {
-    return gLastShown != nullptr;
+    return gLastSerial;
+}
+
+bool ReportController::IsOpen(unsigned serial)
+{
+    return std::find(gOpenWindows.begin(), gOpenWindows.end(), serial) != gOpenWindows.end();
 }
 
 ReportController::~ReportController()

@@ -29,9 +29,11 @@ public:
     // The window is closing: the controller releases itself.
     void windowWillClose();
 
-    // The number of open report windows, and whether the last one created is still open.
+    // The number of open report windows; each window's serial number (from 1), the last one
+    // given out, and whether a window is still open.
     static int OpenCount();
-    static bool LastShownIsOpen();
+    static unsigned LastSerial();
+    static bool IsOpen(unsigned serial);
 
     // The outlets of the form.
     QWidget* window = nullptr;
@@ -46,4 +48,5 @@ protected:
 private:
     ~ReportController() override;  // dealloc: only through windowWillClose
     bool fClosed = false;
+    unsigned fSerial = 0;
 };

@@ -8,6 +8,7 @@ ReportFileCountProc gFileCount = nullptr;
 ReportCancelProc gCancel = nullptr;
 ReportWindowTestHook gTestHook = nullptr;
 FSSpec gReportFile{};
+UInt32 gLastWindow = 0;
 
 } // namespace
 
@@ -25,19 +26,27 @@ void SetReportWindowTestHook(ReportWindowTestHook hook)
 void ShowReportWindow(const FSSpec& file, Boolean showCancel)
 {
     gReportFile = file;
+    gLastWindow = 0;
     if (gTestHook) {
         if (gTestHook(file, showCancel) == ReportAnswer::kCancel && showCancel)
             ReportWindowCancelRun();
         return;
     }
     auto* controller = new ReportController;
-    if (controller->init())
+    if (controller->init()) {
+        gLastWindow = ReportController::LastSerial();
         controller->showCancelButton(showCancel);
+    }
 }
 
-Boolean ReportWindowIsOpen()
+UInt32 LastReportWindow()
 {
-    return ReportController::LastShownIsOpen();
+    return gLastWindow;
+}
+
+Boolean ReportWindowIsOpen(UInt32 window)
+{
+    return window != 0 && ReportController::IsOpen(window);
 }
 
 const FSSpec& ReportWindowFile()

@@ -14,9 +14,11 @@ void SetReportWindowRunProcs(ReportFileCountProc fileCount, ReportCancelProc can
 // hits Continue (OK), Cancel or the close box. Without showCancel the window has only an OK
 // button and no status line.
 void ShowReportWindow(const FSSpec& file, Boolean showCancel);
-// True while the window opened by the last ShowReportWindow is open (always false with a test
-// hook, which answers at once).
-Boolean ReportWindowIsOpen();
+// The window the last ShowReportWindow opened (0 when none was, as with a test hook), and
+// whether a window is still open: a run waits for its own window, whatever other report windows
+// the user opens or closes meanwhile.
+UInt32 LastReportWindow();
+Boolean ReportWindowIsOpen(UInt32 window);
 // What the controller reads: the file given to the last ShowReportWindow, the number of files
 // to update, and the run's stop, through the procedures set above.
 const FSSpec& ReportWindowFile();

@@ -32,6 +32,7 @@ void ShowReportAndWait(const FSSpec& file, Boolean showCancel)
 {
     SetReportWindowRunProcs(RunFilesToCopy, StopRun);
     ShowReportWindow(file, showCancel);
-    while (ReportWindowIsOpen())
+    const UInt32 window = LastReportWindow();
+    while (ReportWindowIsOpen(window))
         gEventStep();
 }

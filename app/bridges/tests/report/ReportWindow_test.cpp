@@ -71,7 +71,7 @@ TEST_F(ReportWindowTest, ShowsTheFileInTheFixedFontWithTheFilesToUpdate)
     ShowReportWindow(report, true);
     QWidget* window = ReportWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(ReportWindowIsOpen());
+    EXPECT_TRUE(ReportWindowIsOpen(LastReportWindow()));
     auto* text = Outlet<QPlainTextEdit>(window, "textView");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->toPlainText(), QString("first line\nsecond\tline\n"));
@@ -123,18 +123,34 @@ TEST_F(ReportWindowTest, EachWayOfClosingReleasesTheWindow)
     for (const auto& c : cases) {
         gCancels = 0;
         ShowReportWindow(report, true);
+        const UInt32 shown = LastReportWindow();
         QWidget* window = ReportWindow();
         ASSERT_NE(window, nullptr) << c.what;
         if (c.button)
             QTest::mouseClick(Outlet<QPushButton>(window, c.button), Qt::LeftButton);
         else
             window->close();
-        EXPECT_FALSE(ReportWindowIsOpen()) << c.what;
+        EXPECT_FALSE(ReportWindowIsOpen(shown)) << c.what;
         EXPECT_EQ(gCancels, c.cancels) << c.what;
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(ReportController::OpenCount(), 0) << c.what;
         EXPECT_EQ(ReportWindow(), nullptr) << c.what;
     }
+}
+
+TEST_F(ReportWindowTest, WindowsCloseEachOnItsOwn)
+{
+    ShowReportWindow(report, true);
+    const UInt32 first = LastReportWindow();
+    QWidget* firstWindow = ReportWindow();
+    ShowReportWindow(report, false);
+    const UInt32 second = LastReportWindow();
+    EXPECT_NE(first, second);
+    ASSERT_NE(firstWindow, nullptr);
+    firstWindow->close();
+    EXPECT_FALSE(ReportWindowIsOpen(first));
+    EXPECT_TRUE(ReportWindowIsOpen(second));
+    EXPECT_EQ(ReportController::OpenCount(), 1);
 }
 
 TEST_F(ReportWindowTest, AnUnreadableFileShowsAnEmptyText)
@@ -159,7 +175,7 @@ TEST_F(ReportWindowTest, ATestHookAnswersWithoutAWindow)
     ShowReportWindow(report, false);
     SetReportWindowTestHook(nullptr);
     EXPECT_EQ(ReportWindow(), nullptr);
-    EXPECT_FALSE(ReportWindowIsOpen());
+    EXPECT_EQ(LastReportWindow(), 0u);
     EXPECT_EQ(asked, (std::vector<bool>{true, false}));
     EXPECT_EQ(gCancels, 1);
 }

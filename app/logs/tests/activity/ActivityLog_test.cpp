@@ -245,6 +245,10 @@ TEST_F(ActivityLogTest, AFlushKeepsTheFileBelowTheLimitFromALineStart)
 TEST_F(ActivityLogTest, ATextGrownPastTheLimitIsFlushedAtTheNextLineEnd)
 {
     fs::path log = MakePrefsFile("Log", FOUR_CHAR("TEXT"), FOUR_CHAR("MrLk"), "");
+    // The block is given its full size once beforehand: under the sanitizers every growth would
+    // otherwise copy the whole text.
+    SetHandleSize(gActivityLog->TextHandle(), Size(kActivityLogLimit) + 1000);
+    SetHandleSize(gActivityLog->TextHandle(), 0);
     Str255 chunk;
     SetText(chunk, std::string(250, 'c'));
     UInt32 appended = 0;

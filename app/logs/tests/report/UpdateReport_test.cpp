@@ -239,4 +239,25 @@ TEST_F(UpdateReportTest, CancelStopsTheRunContinueAndTheCloseBoxDoNot)
     }
 }
 
+TEST_F(UpdateReportTest, TheRunWaitsForItsOwnWindowOnly)
+{
+    // The activity log is opened while the report waits, and stays open after it.
+    testsupport::TempDir dir;
+    FSSpec log = SpecFor(dir.WriteFile("Log", "entries\r"));
+    ReportFileToCopy(Name("f"), 0, 0);
+    QTimer::singleShot(0, [&] {
+        QWidget* report = ReportWindow();
+        ShowReportWindow(log, false);
+        if (report)
+            QTest::mouseClick(report->findChild<QPushButton*>("continueButton"), Qt::LeftButton);
+    });
+    ShowUpdateReport();
+    EXPECT_TRUE(run.running);
+    EXPECT_TRUE(ReportWindowIsOpen(LastReportWindow()));
+    QWidget* remaining = ReportWindow();
+    ASSERT_NE(remaining, nullptr);
+    EXPECT_FALSE(remaining->findChild<QPushButton*>("cancelButton")->isVisible());
+    remaining->close();
+}
+
 } // namespace
