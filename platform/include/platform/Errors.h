@@ -22,6 +22,13 @@ enum : OSErr {
     memSCErr = -116,
     memLockedErr = -117,
 
+    // Scrap Manager
+    noScrapErr = -100,
+    noTypeErr = -102,
+    scrapFlavorNotFoundErr = -102,
+    scrapFlavorSizeMismatchErr = -103,
+    scrapFlavorFlagsMismatchErr = -104,
+
     // File Manager
     dirFulErr = -33,
     dskFulErr = -34,

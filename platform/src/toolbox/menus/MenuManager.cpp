@@ -251,3 +251,22 @@ void GetItemStyle(MenuRef theMenu, MenuItemIndex item, Style* chStyle)
     if (chStyle)
         *chStyle = i ? i->fStyle : Style(normal);
 }
+
+OSErr SetMenuItemHierarchicalID(MenuRef inMenu, MenuItemIndex inItem, MenuID inHierID)
+{
+    MenuRecord::Item* i = ItemOf(inMenu, inItem);
+    if (!i)
+        return paramErr;
+    i->fCommand = inHierID ? UInt8(hMenuCmd) : UInt8(0);
+    i->fMark = inHierID ? UInt8(inHierID) : UInt8(noMark);
+    return noErr;
+}
+
+OSErr GetMenuItemHierarchicalID(MenuRef inMenu, MenuItemIndex inItem, MenuID* outHierID)
+{
+    const MenuRecord::Item* i = ItemOf(inMenu, inItem);
+    if (!i || !outHierID)
+        return paramErr;
+    *outHierID = i->fCommand == hMenuCmd ? MenuID(i->fMark) : 0;
+    return noErr;
+}

@@ -1,6 +1,7 @@
 #include "toolbox/menus/MenuRecord.h"
 
 #include "platform/TextUtils.h"
+#include "toolbox/menus/MenuBar.h"
 
 #include <unordered_set>
 
@@ -49,6 +50,7 @@ OpaqueMenuRef::OpaqueMenuRef(MenuID id, QByteArray title) : fID(id), fTitle(std:
 OpaqueMenuRef::~OpaqueMenuRef()
 {
     LiveMenus().erase(this);
+    toolbox::MenuBar::Shared().Forget(this);
 }
 
 bool OpaqueMenuRef::IsLive(const OpaqueMenuRef* menu)

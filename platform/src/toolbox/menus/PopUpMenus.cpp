@@ -3,6 +3,8 @@
 #include "platform/Menus.h"
 
 #include "toolbox/events/InputState.h"
+#include "toolbox/menus/MenuBar.h"
+#include "toolbox/menus/MenuBuilder.h"
 #include "toolbox/menus/MenuRecord.h"
 
 #include <QAction>
@@ -19,38 +21,14 @@ testing::PopUpMenuHook& Hook()
     return hook;
 }
 
-QFont ItemFont(Style style)
+// The action shown as current: the one of item popUpItem.
+QAction* CurrentAction(QMenu& qmenu, MenuID id, MenuItemIndex popUpItem)
 {
-    QFont font = QApplication::font();
-    font.setBold(style & bold);
-    font.setItalic(style & italic);
-    font.setUnderline(style & underline);
-    return font;
-}
-
-// Fills the Qt menu; the action of item n carries n.
-QAction* Fill(QMenu& qmenu, MenuRecord& menu, MenuItemIndex popUpItem)
-{
-    QAction* current = nullptr;
-    MenuItemIndex number = 0;
-    for (const MenuRecord::Item& item : menu.fItems) {
-        ++number;
-        if (item.IsSeparator()) {
-            qmenu.addSeparator();
-            continue;
-        }
-        QAction* action = qmenu.addAction(QString::fromUtf8(item.fText));
-        action->setData(int(number));
-        action->setEnabled(item.fEnabled && menu.fEnabled);
-        action->setFont(ItemFont(item.fStyle));
-        if (item.fMark != noMark) {
-            action->setCheckable(true);
-            action->setChecked(true);
-        }
-        if (number == popUpItem)
-            current = action;
-    }
-    return current;
+    const SInt32 wanted = (SInt32(id) << 16) | popUpItem;
+    for (QAction* action : qmenu.actions())
+        if (MenuBuilder::ChoiceOf(action) == wanted)
+            return action;
+    return nullptr;
 }
 
 } // namespace
@@ -68,17 +46,21 @@ SInt32 PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, MenuItemIndex popU
 {
     if (!MenuRecord::IsLive(menu))
         return 0;
-    MenuItemIndex chosen = 0;
+    SInt32 choice = 0;
     if (Hook()) {
-        chosen = Hook()(menu, popUpItem);
+        choice = (SInt32(menu->fID) << 16) | Hook()(menu, popUpItem);
     } else if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QMenu qmenu;
-        QAction* current = Fill(qmenu, *menu, popUpItem);
-        QAction* picked = qmenu.exec(QPoint(left, top), current);
-        chosen = picked ? MenuItemIndex(picked->data().toInt()) : 0;
+        MenuBuilder::Fill(qmenu, menu);
+        QAction* current = CurrentAction(qmenu, menu->fID, popUpItem);
+        choice = MenuBuilder::ChoiceOf(qmenu.exec(QPoint(left, top), current));
         // The menu took the release of the button that opened it.
         InputState::Shared().SetButton(QGuiApplication::mouseButtons() & Qt::LeftButton);
     }
+    const MenuID id = MenuID(choice >> 16);
+    const MenuItemIndex chosen = MenuItemIndex(choice & 0xFFFF);
+    if (id != menu->fID)  // an item of a submenu
+        return MenuBar::Shared().Validated(id, chosen);
     const MenuRecord::Item* item = menu->ItemAt(chosen);
     if (!item || !item->fEnabled || !menu->fEnabled || item->IsSeparator())
         return 0;

@@ -4,6 +4,7 @@
 #include "platform/Windows.h"
 
 #include "toolbox/events/InputState.h"
+#include "toolbox/menus/MenuBar.h"
 #include "toolbox/quickdraw/PortRegistry.h"
 #include "toolbox/windows/WindowList.h"
 #include "toolbox/windows/WindowWidget.h"
@@ -53,6 +54,11 @@ SInt32 Pack(int high, int low)
 
 WindowPartCode FindWindow(Point thePoint, WindowRef* window)
 {
+    if (MenuBarContains(thePoint)) {
+        if (window)
+            *window = nullptr;
+        return inMenuBar;
+    }
     const QPoint p(thePoint.h, thePoint.v);
     for (WindowRef w : WindowList::Shared().Windows()) {
         if (!w->fVisible)

@@ -1,14 +1,17 @@
 #include "toolbox/windows/WindowWidget.h"
 
+#include "drag/DragSession.h"
 #include "toolbox/events/EventPump.h"
 #include "toolbox/events/EventQueue.h"
 #include "toolbox/events/InputState.h"
 #include "toolbox/events/KeyMapping.h"
 #include "toolbox/events/WindowEventSource.h"
+#include "toolbox/menus/MenuBarWidget.h"
 #include "toolbox/windows/WindowList.h"
 #include "toolbox/windows/WindowRecord.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -54,7 +57,9 @@ WindowWidget::WindowWidget(WindowRef window) : QWidget(nullptr), fWindow(window)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
     setWindowFlags(FlagsFor(*window));
+    fMenuBar = new MenuBarWidget(this, window);
     SyncTitle();
     SyncGeometry();
 }
@@ -70,12 +75,21 @@ void WindowWidget::SyncGeometry()
     if (!fWindow)
         return;
     fSyncing = true;
-    setGeometry(fWindow->ContentRect());
+    const int band = MenuBarHeight();
+    const QRect frame = fWindow->ContentRect().adjusted(0, -band, 0, 0);
+    setGeometry(frame);
     if (!fWindow->CanGrow())
-        setFixedSize(fWindow->ContentRect().size());
+        setFixedSize(frame.size());
     else
-        setMinimumSize(1, 1), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(1, 1 + band), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (band)
+        fMenuBar->setGeometry(0, 0, frame.width(), band);
     fSyncing = false;
+}
+
+int WindowWidget::MenuBarHeight() const
+{
+    return fMenuBar && !fMenuBar->isHidden() ? fMenuBar->sizeHint().height() : 0;
 }
 
 void WindowWidget::SyncTitle()
@@ -89,13 +103,13 @@ void WindowWidget::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.fillRect(event->rect(), palette().window());
     if (fWindow)
-        p.drawImage(0, 0, fWindow->fPort.fImage);
+        p.drawImage(0, MenuBarHeight(), fWindow->fPort.fImage);
 }
 
 Point WindowWidget::GlobalPoint(const QPointF& local) const
 {
     QPoint origin = fWindow ? fWindow->ContentRect().topLeft() : QPoint();
-    QPoint g = origin + local.toPoint();
+    QPoint g = origin + local.toPoint() - QPoint(0, MenuBarHeight());
     return Point{SInt16(g.y()), SInt16(g.x())};
 }
 
@@ -122,8 +136,12 @@ void WindowWidget::PostPartClick(const QRect& part)
 
 void WindowWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && fWindow)
+    if (!fWindow)
+        return;
+    if (event->button() == Qt::LeftButton)
         PostMouse(mouseDown, event->position(), event->modifiers());
+    else if (event->button() == Qt::RightButton)  // the contextual click: control-click
+        PostMouse(mouseDown, event->position(), event->modifiers() | Qt::MetaModifier);
 }
 
 void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event)
@@ -133,7 +151,7 @@ void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event)
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && fWindow)
+    if ((event->button() == Qt::LeftButton || event->button() == Qt::RightButton) && fWindow)
         PostMouse(mouseUp, event->position(), event->modifiers());
 }
 
@@ -174,11 +192,14 @@ void WindowWidget::closeEvent(QCloseEvent* event)
 
 void WindowWidget::resizeEvent(QResizeEvent*)
 {
-    if (fSyncing || !fWindow || size() == fWindow->ContentRect().size())
+    const QSize content = size() - QSize(0, MenuBarHeight());
+    if (fMenuBar && !fMenuBar->isHidden())
+        fMenuBar->resize(width(), fMenuBar->height());
+    if (fSyncing || !fWindow || content == fWindow->ContentRect().size())
         return;
     if (!fWindow->CanGrow())
         return;
-    fWindow->fPendingSize = size();
+    fWindow->fPendingSize = content;
     PostPartClick(fWindow->GrowBoxRect());
 }
 
@@ -187,7 +208,7 @@ void WindowWidget::moveEvent(QMoveEvent*)
     if (fSyncing || !fWindow || !isVisible())
         return;
     QRect content = fWindow->ContentRect();
-    content.moveTopLeft(geometry().topLeft());
+    content.moveTopLeft(geometry().topLeft() + QPoint(0, MenuBarHeight()));
     fWindow->SetContentRect(content);
 }
 
@@ -216,6 +237,50 @@ void WindowWidget::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     InputState::Shared().SetButton(false);
+}
+
+namespace {
+
+QPoint AsQPoint(Point p)
+{
+    return QPoint(p.h, p.v);
+}
+
+} // namespace
+
+void WindowWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    const bool accepts = fWindow
+        && drag::DragSession::Enter(fWindow, event->mimeData(),
+            AsQPoint(GlobalPoint(event->position())),
+            KeyMapping::ModifiersFromQt(event->modifiers()));
+    event->setAccepted(accepts);
+    if (accepts)
+        event->acceptProposedAction();
+}
+
+void WindowWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    const bool accepts = fWindow
+        && drag::DragSession::Move(fWindow, AsQPoint(GlobalPoint(event->position())),
+            KeyMapping::ModifiersFromQt(event->modifiers()));
+    event->setAccepted(accepts);
+}
+
+void WindowWidget::dragLeaveEvent(QDragLeaveEvent*)
+{
+    if (fWindow)
+        drag::DragSession::Leave(fWindow);
+}
+
+void WindowWidget::dropEvent(QDropEvent* event)
+{
+    const bool accepted = fWindow
+        && drag::DragSession::Drop(fWindow, AsQPoint(GlobalPoint(event->position())),
+            KeyMapping::ModifiersFromQt(event->modifiers()));
+    event->setAccepted(accepted);
+    if (accepted)
+        event->acceptProposedAction();
 }
 
 } // namespace toolbox

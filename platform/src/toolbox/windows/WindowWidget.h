@@ -1,6 +1,7 @@
 // The top-level Qt window that shows one window's content: it paints the port's backing image
 // and turns the input it receives into event records. The close button, a resize or a maximise
-// by the desktop become mouse-downs in the close box, grow box or zoom box of the window.
+// by the desktop become mouse-downs in the close box, grow box or zoom box of the window. A
+// document window shows the menu bar above its content, inside the Qt window.
 #pragma once
 
 #include "platform/Windows.h"
@@ -19,6 +20,8 @@ public:
     // Follows the window record: title, flags, geometry.
     void SyncGeometry();
     void SyncTitle();
+    // The height of the menu bar shown above the content (0 when it shows none).
+    int MenuBarHeight() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +36,11 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Files dragged from other programs go to the Drag Manager's handlers.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     Point GlobalPoint(const QPointF& local) const;
@@ -42,6 +50,7 @@ private:
 
     WindowRef fWindow;
     bool fSyncing = false;
+    QWidget* fMenuBar = nullptr;
 };
 
 } // namespace toolbox
