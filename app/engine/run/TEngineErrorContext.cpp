@@ -3,7 +3,6 @@
 
 #include "fsutils/PathText.h"
 #include "run/RunState.h"
-#include "run/TRunRecords.h"
 #include "strings/PascalStrings.h"
 
 Boolean TEngineErrorContext::BackupRunning()
@@ -37,9 +36,4 @@ void TEngineErrorContext::CurrentDestinationFolderPath(StringPtr path)
     path[0] = 0;
     if (gRunState.destVolume != 0 && gRunState.destDir > kNoCounterpartDir)
         FolderPathText(path, nullptr, gRunState.destVolume, gRunState.destDir);
-}
-
-void TEngineErrorContext::ShowErrorLog(const FSSpec& file)
-{
-    RunRecords().ShowErrorLog(file);
 }

@@ -12,5 +12,4 @@ public:
     void CurrentItemName(StringPtr name) override;
     void CurrentSourceFolderPath(StringPtr path) override;
     void CurrentDestinationFolderPath(StringPtr path) override;
-    void ShowErrorLog(const FSSpec& file) override;
 };

@@ -44,8 +44,6 @@ public:
     virtual void ReportFileDates(ConstStr255Param, UInt32, UInt32) {}
     // Shows the report and waits for Continue or Cancel; Cancel clears backupRunning.
     virtual void ShowUpdateReport() {}
-    // Shows a written error log (the report window without Cancel) and waits.
-    virtual void ShowErrorLog(const FSSpec&) {}
 };
 
 TRunRecords& RunRecords();

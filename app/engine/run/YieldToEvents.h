@@ -5,8 +5,9 @@
 
 #include "platform/Types.h"
 
-// One turn of the application's event loop. The default processes the pending Qt events; the
-// application installs its event loop's DoEvent (with the update check around it).
+// One turn of the application's event loop. The default turns gEventLoop (DoEvent with the
+// update check on), or processes the pending Qt events while there is no event loop; tests may
+// install their own turn.
 using EventTurnRoutine = void (*)();
 void SetEventTurnRoutine(EventTurnRoutine routine);  // null: the default
 

@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 
+#include "MLCocoaBridge.h"
 #include "errors/ErrorLog.h"
 #include "platform/Resources.h"
 #include "platform/Windows.h"
@@ -57,12 +58,39 @@ void TRecordingRecords::ShowUpdateReport()
         gRunState.backupRunning = false;
 }
 
-void TRecordingRecords::ShowErrorLog(const FSSpec& file)
+namespace {
+
+TRecordingRecords* gShownTo = nullptr;
+
+std::string FileText(const FSSpec& file)
 {
     FSRef ref;
     UInt8 path[PATH_MAX];
     if (FSpMakeFSRef(&file, &ref) == noErr && FSRefMakePath(&ref, path, sizeof path) == noErr)
-        fErrorLog = testsupport::ReadFile(reinterpret_cast<const char*>(path));
+        return testsupport::ReadFile(reinterpret_cast<const char*>(path));
+    return {};
+}
+
+// The report window's answer: an error log (shown without Cancel) is kept for the test.
+ReportAnswer AnswerReportWindow(const FSSpec& file, Boolean showCancel)
+{
+    if (!showCancel && gShownTo)
+        gShownTo->fErrorLog = FileText(file);
+    return ReportAnswer::kContinue;
+}
+
+} // namespace
+
+void TRecordingRecords::InstallReportWindowHook()
+{
+    gShownTo = this;
+    SetReportWindowTestHook(AnswerReportWindow);
+}
+
+void TRecordingRecords::RemoveReportWindowHook()
+{
+    SetReportWindowTestHook(nullptr);
+    gShownTo = nullptr;
 }
 
 int TRecordingRecords::CountOf(const std::string& entry) const
@@ -97,12 +125,14 @@ void EngineTest::SetUp()
     Set().sourceAlias = AliasOf(fSource);
     Set().destinationAlias = AliasOf(fDestination);
     SetRunRecords(&fRecords);
+    fRecords.InstallReportWindowHook();
     SetRunEnvironment(&fEnvironment);
 }
 
 void EngineTest::TearDown()
 {
     SetRunRecords(nullptr);
+    fRecords.RemoveReportWindowHook();
     SetRunEnvironment(nullptr);
     gRunState.backupRunning = false;
     ForgetRunWindow();

@@ -86,7 +86,9 @@ public:
     void ReportFolderInTheWay() override { Note("ReportFolderInTheWay"); }
     void ReportFileInTheWay() override { Note("ReportFileInTheWay"); }
     void ShowUpdateReport() override;
-    void ShowErrorLog(const FSSpec& file) override;
+    // Answers the report windows of the run (Continue) and keeps the error log shown.
+    void InstallReportWindowHook();
+    void RemoveReportWindowHook();
 
     void Note(const std::string& entry) { fEntries.push_back(entry); }
     int CountOf(const std::string& entry) const;
@@ -94,6 +96,7 @@ public:
 
     std::vector<std::string> fEntries;
     std::string fReport;
+    // The error log the run showed in the report window (answered without showing it).
     std::string fErrorLog;
     int fReportsShown = 0;
     bool fCancelReport = false;

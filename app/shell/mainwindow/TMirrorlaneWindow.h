@@ -1,0 +1,143 @@
+// The main window of one backup set: the source and destination boxes with the buttons that
+// choose them, the copy mode pop-up and its icon (a click on the icon swaps source and
+// destination), two check boxes, the buttons that open the exclusion dialog and start and stop
+// a run, two status lines and a progress bar. It owns the set's document and is the window the
+// backup engine reports to.
+#pragma once
+
+#include "platform/Aliases.h"
+#include "run/TRunWindow.h"
+#include "windows/TWindow.h"
+
+class TMirrorlaneFile;
+class TStartButton;
+class TStopButton;
+class TChooseSourceButton;
+class TChooseDestButton;
+class TMLWindPopUpMenu;
+class TMLWindCheckBox;
+class TExcludeFilesButton;
+class TMirrorlaneProgressBar;
+
+enum : SInt16 {
+    kBackupSetWindowKind = 1,
+    kMainWindowId = 128,
+    kModePopUpId = 128,
+    kReportCheckBoxId = 129,
+    kRunWhenOpenedCheckBoxId = 130,
+    kStartButtonId = 131,
+    kChooseSourceButtonId = 132,
+    kChooseDestButtonId = 133,
+    kStopButtonId = 135,
+    kExcludeFilesButtonId = 136,
+    kChooserStringsId = 131,
+    kWindowStringsId = 132,
+    kContextMenuId = 150,
+    kPathMenuId = 151,
+    kSwapWarningDialogId = 138,
+    kOneWayIconId = 202,
+    kTwoWayIconId = 203,
+    kTwoWayMode = 4,
+    kCopyAndDeleteMode = 2,
+};
+
+// Items of string list 132.
+enum : SInt16 {
+    kNoFolderItem = 1,
+    kNoServerItem = 2,
+    kSourceTitleItem = 3,
+    kDestinationTitleItem = 4,
+    kRateUnitItem = 5,
+};
+
+// Ticks after which status line 1 is emptied during a run.
+enum : UInt32 { kStatusClearTicks = 180 };
+
+class TMirrorlaneWindow : public TWindow, public TRunWindow {
+public:
+    void Free() override;
+    void Init(SInt16 resourceId) override;
+    void Draw() override;
+    void Activate() override;
+    void Deactivate() override;
+    void Select() override;
+    void Close() override;
+    Boolean HandleClick(Point local, const EventRecord& event) override;
+    void HandleContextualClick(Point local) override;
+    void HandleKey(const EventRecord& event, UInt16 character) override;
+
+    virtual void SwapSourceAndDestination(Boolean keepClean, Boolean noWarning);
+    virtual void ShowSource();
+    virtual void ShowDestination();
+    void DrawSourceLines() override;
+    void DrawDestinationLines() override;
+    virtual void ShowSourcePath(Point local);
+    virtual void ShowDestinationPath(Point local);
+    virtual void ShowAliasPath(AliasHandle alias, Point local);
+    void UpdateProgress() override;
+    void UpdateProgressFraction(double fraction) override;
+    void SetStatusLine2(ConstStr255Param text) override;
+    void SetStatusLine1(ConstStr255Param text) override;
+    void SetStatusLine1Short(ConstStr255Param text) override;
+    void ShowLastRun() override;
+
+    // The rest of what the engine asks of its window.
+    WindowRef Window() override { return fWindowRef; }
+    TMirrorlaneFile* Document() override { return document; }
+    SInt16 CopyMode() override;
+    Boolean ShowReportFirst() override;
+    void GetStatusLine2(StringPtr text) override;
+    void ResetProgressClock() override;
+    void SetProgressText(ConstStr255Param text) override;
+    void SetPort() override;
+
+    // The three settings held by controls, for the document's reading and writing.
+    void SetCopyMode(SInt16 mode);
+    Boolean RunWhenOpened();
+    void SetShowReportFirst(Boolean show);
+    void SetRunWhenOpened(Boolean run);
+
+    // The actions of the buttons: a run of the set, and choosing its source or destination.
+    void RunSet();
+    void ChooseFolder(Boolean destination);
+    // Stores a new alias of the folder as the source or destination (a choice or a drop).
+    void StoreFolder(const FSSpec& folder, Boolean destination, Boolean resetLastRun);
+    void MarkDirty();
+    // The Start button may act: both folders set and no run in progress.
+    Boolean CanStart();
+
+    TStartButton* startButton = nullptr;
+    TStopButton* stopButton = nullptr;
+    TChooseSourceButton* chooseSourceButton = nullptr;
+    TChooseDestButton* chooseDestinationButton = nullptr;
+    TMLWindPopUpMenu* modePopUp = nullptr;
+    TMLWindCheckBox* reportCheckBox = nullptr;
+    TMLWindCheckBox* runWhenOpenedCheckBox = nullptr;
+    TExcludeFilesButton* excludeFilesButton = nullptr;
+    Rect modeIconRect{};
+    Rect statusRect1{};
+    Rect statusRect2{};
+    Rect sourceRect{};
+    Rect destinationRect{};
+    UInt32 lastStatusTime = 0;
+    Str255 texts[8] = {};
+    TMirrorlaneFile* document = nullptr;
+    TMirrorlaneProgressBar* progressBar = nullptr;
+
+private:
+    void ComputeLayout();
+    void DrawStatusLine(SInt16 index, const Rect& box);
+    void DrawBoxTitle(const Rect& box, SInt16 titleItem);
+    void DrawBoxLines(SInt16 first, const Rect& box, SInt16 leftInset, SInt16 rightInset);
+    void ShowAliasLines(AliasHandle alias, SInt16 first);
+    void DrawModeIcon();
+    void DrawCheckBoxFrame();
+};
+
+// Indexes into texts.
+enum : SInt16 {
+    kStatus1Text = 0,
+    kStatus2Text = 1,
+    kSourceLine1Text = 2,
+    kDestinationLine1Text = 5,
+};
