@@ -1,6 +1,6 @@
-# The backup engine's texts: the run's messages (list 128), the status and report lines of the
-# passes (list 130), its questions (dialogs 134, 135), the folder-not-found message (4009) and
-# the explanations of its own result codes.
+# The backup engine's texts: the run's messages (list 128), its questions (dialogs 134, 135), the
+# folder-not-found message (4009) and the explanations of its own result codes. The status and
+# report lines of the passes (list 130) are in logs.r.
 
 resource 'STR#' 128 {
     "The source folder could not be found."
@@ -8,49 +8,6 @@ resource 'STR#' 128 {
     "Mounting a volume..."
     "Please wait while the volume is mounted."
     "Unmounting volumes..."
-}
-
-resource 'STR#' 130 {
-    "Looking for files to copy..."                      # 1
-    ""                                                  # 2
-    ""                                                  # 3
-    "Copying files..."                                  # 4
-    "Looking for files to copy back..."                 # 5
-    "Copying files back..."                             # 6
-    "Looking for obsolete files..."                     # 7
-    "Deleting obsolete files..."                        # 8
-    "Files to copy from the source to the destination"  # 9
-    "From: "                                            # 10
-    "To: "                                              # 11
-    "Files to copy back from the destination to the source"  # 12
-    "Delete: "                                          # 13
-    ""                                                  # 14
-    ", modified "                                       # 15
-    "    Source modified: "                             # 16
-    "    Destination modified: "                        # 17
-    "Replace: "                                         # 18
-    "Replace a newer file: "                            # 19
-    "New: "                                             # 20
-    "Warning: the destination of "                      # 21
-    " is newer than its source."                        # 22
-    "    Source: "                                      # 23
-    "    Destination: "                                 # 24
-    ", modified "                                       # 25
-    "Warning: both copies of "                          # 26
-    " changed since the last run."                      # 27
-    "Last run: "                                        # 28
-    "never"                                             # 29
-    "Items examined: "                                  # 30
-    ""                                                  # 31
-    ""                                                  # 32
-    ""                                                  # 33
-    "Warning: a modification date lies in the future."  # 34
-    "Warning: a folder has the name of this file."      # 35
-    "Warning: a file has the name of a folder to copy." # 36
-    ""                                                  # 37
-    "Finishing..."                                      # 38
-    "Stopped."                                          # 39
-    "Copying folder attributes..."                      # 40
 }
 
 resource 'DLOG' 134 {
@@ -83,19 +40,7 @@ resource 'DITL' 135 {
     text 15 20 80 405 "The run is in the middle of copying a package. Stopping now leaves the package incomplete at its destination. Stop anyway?"
 }
 
-resource 'DLOG' 4009 {
-    bounds 100 100 210 480
-    proc 5
-    visible true
-    goaway false
-    items 4009
-    title ""
-}
-
-resource 'DITL' 4009 {
-    button 75 280 95 360 "OK"
-    text 15 20 65 360 "^0"
-}
+# The folder-not-found message is the class library's message dialog 4009 (system.r).
 
 resource 'Estr' 1000 {
     "The file could not be created because its folder or volume is missing."

@@ -7,7 +7,9 @@ resource 'DITL' 4184 {
     text 16 20 86 360 "^0" disabled
 }
 
-resource 'DLOG' 4009 { bounds 0 0 130 380 proc 5 items 4009 title "" position none }
+resource 'DLOG' 4009 {
+    bounds 0 0 130 380 proc 5 items 4009 title "" position alertPositionMainScreen
+}
 resource 'DITL' 4009 {
     button 96 290 116 360 "OK"
     text 16 20 86 360 "^0" disabled

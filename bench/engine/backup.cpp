@@ -6,6 +6,7 @@
 //
 // The tree: SMALL_FILES files of 1 to 16 KiB in folders of 100 (default 5000), 40 files of
 // 1 MiB, and two files of LARGE_MB MiB each (default 128).
+#include "MLCocoaBridge.h"
 #include "platform/Aliases.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -70,9 +71,7 @@ public:
 class TCountingRecords : public TRunRecords {
 public:
     void LogCopyStart(SInt16, SInt32, ConstStr255Param) override { ++fCopied; }
-    void ShowErrorLog(const FSSpec&) override { ++fErrorLogs; }
     long fCopied = 0;
-    long fErrorLogs = 0;
 };
 
 AliasHandle AliasOf(const fs::path& folder)
@@ -171,6 +170,11 @@ int main(int argc, char** argv)
     window.fDocument->destinationAlias = AliasOf(work / "engine");
     TCountingRecords records;
     SetRunRecords(&records);
+    // An error log would wait in the report window: the benchmark answers it at once.
+    SetReportWindowTestHook([](const FSSpec&, Boolean) {
+        std::fprintf(stderr, "the engine wrote an error log\n");
+        return ReportAnswer::kContinue;
+    });
     auto run = [&] {
         ForgetRunWindow();
         gRunState.backupRunning = true;
@@ -181,7 +185,7 @@ int main(int argc, char** argv)
     long firstCopied = records.fCopied;
     records.fCopied = 0;
     Report("engine (nothing to do)", Seconds(run), 0);
-    std::printf("engine copied %ld files, then %ld; error logs %ld\n", firstCopied, records.fCopied, records.fErrorLogs);
+    std::printf("engine copied %ld files, then %ld\n", firstCopied, records.fCopied);
     int differ = std::system(("diff -r -q '" + source.string() + "' '" + (work / "engine").string() + "' >/dev/null").c_str());
     std::printf("engine copy %s the source\n", differ == 0 ? "matches" : "DIFFERS FROM");
     fs::remove_all(work);

@@ -5,6 +5,8 @@
 #include "application/ProcessHelpers.h"
 #include "errors/BusyCursor.h"
 #include "errors/LastError.h"
+#include "notifications/TNotificationArray.h"
+#include "objects/ReportResult.h"
 #include "platform/AppleEvents.h"
 #include "platform/Memory.h"
 #include "platform/Windows.h"
@@ -22,6 +24,12 @@ void TEventLoop::Init()
     fInFront = IsFrontProcess();
     fMouseRegion = NewRgn();
     fSleepTicks = 0;
+    if (!gNotifications) {
+        gNotifications = new TNotificationArray;
+        CheckMemError();
+        if (gNotifications)
+            gNotifications->Init();
+    }
     fCharBuffer = 0;
     fHavePendingByte = false;
     SetUpdateCheck(false);
@@ -179,6 +187,7 @@ void TEventLoop::Resume()
             if (auto* floating = dynamic_cast<TFloatWindow*>(WindowObjectOf(gFloatingWindows->GetWindow(i))))
                 floating->ShowFloating();
     }
+    PostPendingNotifications();
 }
 
 void TEventLoop::Idle()

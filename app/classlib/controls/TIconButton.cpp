@@ -1,6 +1,6 @@
 #include "controls/TIconButton.h"
 
-#include "platform/Appearance.h"
+#include "drawing/PenColors.h"
 #include "platform/QuickDrawText.h"
 
 namespace {
@@ -24,13 +24,8 @@ void TIconButton::Draw()
         ForeColor(blackColor);
     } else {
         // Pressed: the title in the window's gray text colour.
-        RGBColor black{0, 0, 0};
-        RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
-        RGBColor gray = black;
-        GetGray(GetMainDevice(), &white, &gray);
-        RGBForeColor(&gray);
+        SetGrayTextColor();
     }
     DrawString(title);
-    ForeColor(blackColor);
-    PenNormal();
+    ResetPen();
 }

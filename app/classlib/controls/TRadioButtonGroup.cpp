@@ -2,6 +2,7 @@
 
 #include "controls/TRadioButton.h"
 #include "controls/TRadioButtonArray.h"
+#include "drawing/ThemeFrames.h"
 #include "errors/CheckError.h"
 #include "objects/ReportResult.h"
 #include "platform/Appearance.h"
@@ -63,7 +64,7 @@ void TRadioButtonGroup::DrawFrame()
 {
     Rect frame = fBounds;
     InsetRect(&frame, -kFrameOutset, -kFrameOutset);
-    CheckResult(OSErr(DrawThemePrimaryGroup(&frame, kThemeStateActive)));
+    DrawGroupBox(&frame);
 }
 
 void TRadioButtonGroup::ButtonHit(TRadioButton* button)

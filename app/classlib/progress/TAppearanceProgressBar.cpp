@@ -1,5 +1,6 @@
 #include "progress/TAppearanceProgressBar.h"
 
+#include "drawing/TextDrawing.h"
 #include "objects/ReportResult.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
@@ -46,8 +47,7 @@ void TAppearanceProgressBar::Free()
 void TAppearanceProgressBar::UseSystemFontInPort()
 {
     UseWindowPort();
-    TextFont(systemFont);
-    TextSize(0);
+    UseSystemFont();
 }
 
 void TAppearanceProgressBar::Draw()

@@ -1,5 +1,6 @@
 #include "progress/TProgressBar.h"
 
+#include "drawing/PenColors.h"
 #include "errors/CheckError.h"
 #include "platform/Errors.h"
 #include "platform/Resources.h"
@@ -8,12 +9,6 @@
 #include "windows/TWindow.h"
 
 #include <algorithm>
-
-void SetGrayForeColor(UInt16 level)
-{
-    const RGBColor gray{level, level, level};
-    RGBForeColor(&gray);
-}
 
 void TProgressBar::Init(const Rect& bar, TWindow* window)
 {
@@ -41,10 +36,9 @@ void TProgressBar::Draw()
     Rect frame = fBarRect;
     InsetRect(&frame, -1, -1);
     FrameRect(&frame);
-    SetGrayForeColor(fWindow && fWindow->fActive ? kBarGray : kInactiveBarGray);
+    SetPresetColor(fWindow && fWindow->fActive ? kProgressEmptyPreset : kProgressInactivePreset);
     PaintRect(&fBarRect);
-    ForeColor(blackColor);
-    PenNormal();
+    ResetPen();
 }
 
 void TProgressBar::SetActive(Boolean)
@@ -93,16 +87,14 @@ void TProgressBar::SetProgress(double fraction)
     fraction = std::clamp(fraction, 0.0, 1.0);
     Rect filled = fBarRect;
     filled.right = SInt16(fBarRect.left + int(double(fBarRect.right - fBarRect.left) * fraction));
-    SetGrayForeColor(kFilledGray);
+    SetPresetColor(kProgressFilledPreset);
     PaintRect(&filled);
-    ForeColor(blackColor);
-    PenNormal();
+    ResetPen();
     if (filled.right > filled.left)
         DrawPictureAt(kFillPicture, Point{fBarRect.top, filled.right}, filled, true);
     Rect rest = fBarRect;
     rest.left = filled.right;
-    SetGrayForeColor(kBarGray);
+    SetPresetColor(kProgressEmptyPreset);
     PaintRect(&rest);
-    ForeColor(blackColor);
-    PenNormal();
+    ResetPen();
 }

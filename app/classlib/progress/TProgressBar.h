@@ -39,12 +39,3 @@ enum : SInt16 {
     kFillPicture = 4005,
 };
 enum : UInt32 { kAnimationStepTicks = 31 };
-
-// The grays of the bar (each component the same 16-bit value).
-enum : UInt16 {
-    kBarGray = 0xDDDD,
-    kInactiveBarGray = 0xEEEE,
-    kFilledGray = 0x4444,
-    kTextGray = 0x7777,
-};
-void SetGrayForeColor(UInt16 level);

@@ -1,5 +1,7 @@
 #include "progress/TTimeRemainingProgressBar.h"
 
+#include "drawing/PenColors.h"
+#include "drawing/TextDrawing.h"
 #include "files/ApplicationResources.h"
 #include "platform/DateTime.h"
 #include "platform/NumberStrings.h"
@@ -21,20 +23,6 @@ UInt32 Now()
     UInt32 seconds = 0;
     GetDateTime(&seconds);
     return seconds;
-}
-
-// The line left-aligned in the rectangle, clipped to it.
-void DrawLineInBox(ConstStr255Param line, const Rect& box)
-{
-    RgnHandle saved = NewRgn();
-    GetClip(saved);
-    ClipRect(&box);
-    FontInfo info{};
-    GetFontInfo(&info);
-    MoveTo(box.left, SInt16(box.top + info.ascent + info.leading));
-    DrawString(line);
-    SetClip(saved);
-    DisposeRgn(saved);
 }
 
 } // namespace
@@ -107,10 +95,10 @@ void TTimeRemainingProgressBar::SetProgress(double fraction)
     if (EqualString(line, fEstimateText, true, true))
         return;
     fLastTextTime = now;
-    SetGrayForeColor(kTextGray);
+    SetPresetColor(kGrayTextPreset);
     CopyString(line, fEstimateText);
     UseWindowPort();
     EraseRect(&fTextRect);
-    DrawLineInBox(line, fTextRect);
-    SetGrayForeColor(kTextGray);
+    DrawTextInBox(line, &fTextRect, kJustifySystem);
+    SetPresetColor(kGrayTextPreset);
 }

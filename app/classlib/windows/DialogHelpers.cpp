@@ -2,7 +2,9 @@
 
 #include "application/TEventLoop.h"
 #include "application/ApplicationGlobals.h"
+#include "application/ProcessHelpers.h"
 #include "controls/UserItems.h"
+#include "notifications/TNotificationArray.h"
 #include "errors/CheckError.h"
 #include "platform/Errors.h"
 #include "platform/Memory.h"
@@ -229,6 +231,8 @@ void MarkDefaultButton(DialogRef dialog)
 void PositionDialog(DialogRef dialog, Boolean centred)
 {
     PositionWindow(GetDialogWindow(dialog), centred ? kPositionCentred : kPositionAlert);
+    if (!IsFrontProcess())
+        RequestAttention();
 }
 
 DialogItemIndex RunModal()

@@ -5,6 +5,7 @@
 #include "application/TEventLoop.h"
 #include "application/TTextServiceArray.h"
 #include "controls/TControl.h"
+#include "drawing/TextDrawing.h"
 #include "errors/BusyCursor.h"
 #include "errors/CheckError.h"
 #include "objects/ReportResult.h"
@@ -77,8 +78,7 @@ void TWindow::PreparePort()
     fSizeLimits = Rect{kMinimumWindowHeight, kMinimumWindowWidth,
         SInt16(usable.bottom - usable.top), SInt16(usable.right - usable.left)};
     fDepth = ScreenDepth(ShallowestScreenOfWindow(fWindowRef));
-    TextFont(systemFont);
-    TextSize(0);
+    UseSystemFont();
     TextFace(normal);
     SetBackground();
     ControlRef root = nullptr;

@@ -34,10 +34,61 @@ Boolean InvisibleByName(ConstStr255Param name)
     return name[0] > 0 && name[1] == '.';
 }
 
+Boolean IsAscii(ConstStr255Param name)
+{
+    for (int i = 1; i <= name[0]; ++i) {
+        if (name[i] >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+char Lower(UInt8 c)
+{
+    return char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+}
+
+// An ASCII name compared with the ASCII fixed names: without accents to ignore, the
+// comparisons are ASCII case-insensitive ones (the general comparison costs far more, and
+// almost every name is ASCII).
+Boolean AsciiEqual(ConstStr255Param name, std::string_view text)
+{
+    if (name[0] != text.size())
+        return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (Lower(name[i + 1]) != Lower(UInt8(text[i])))
+            return false;
+    }
+    return true;
+}
+
+Boolean AsciiContains(ConstStr255Param name, std::string_view text)
+{
+    for (size_t start = 0; start + text.size() <= name[0]; ++start) {
+        size_t i = 0;
+        while (i < text.size() && Lower(name[start + i + 1]) == Lower(UInt8(text[i])))
+            ++i;
+        if (i == text.size())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Boolean NameNeverCopied(ConstStr255Param name)
 {
+    if (IsAscii(name)) {
+        for (std::string_view text : kNamesEqual) {
+            if (AsciiEqual(name, text))
+                return true;
+        }
+        for (std::string_view text : kNamesContaining) {
+            if (AsciiContains(name, text))
+                return true;
+        }
+        return false;
+    }
     Str255 fixed;
     for (std::string_view text : kNamesEqual) {
         ToPascal(text, fixed);

@@ -1,9 +1,11 @@
 #include "run/TRunRecords.h"
 
+#include "run/TLogsRunRecords.h"
+
 namespace {
 
-TRunRecords gNoRecords;
-TRunRecords* gRecords = &gNoRecords;
+TLogsRunRecords gLogsRecords;
+TRunRecords* gRecords = &gLogsRecords;
 
 } // namespace
 
@@ -14,5 +16,5 @@ TRunRecords& RunRecords()
 
 void SetRunRecords(TRunRecords* records)
 {
-    gRecords = records ? records : &gNoRecords;
+    gRecords = records ? records : &gLogsRecords;
 }

@@ -1,7 +1,7 @@
 // Where a run writes what it does: the activity log's entries and the update report's lines,
-// with the names the logs layer gives them. The application installs the object that forwards
-// them to its activity log and report; without one nothing is recorded and the report is never
-// shown (Continue).
+// with the names the logs layer gives them. The base records nothing and never shows the report
+// (Continue); TLogsRunRecords, the default, forwards every call to the application's activity
+// log and update report. Tests install their own to see what a run records.
 #pragma once
 
 #include "platform/FilesTypes.h"
@@ -46,5 +46,7 @@ public:
     virtual void ShowUpdateReport() {}
 };
 
+// The installed records; without one, the application's activity log and update report
+// (TLogsRunRecords).
 TRunRecords& RunRecords();
-void SetRunRecords(TRunRecords* records);  // null: record nothing
+void SetRunRecords(TRunRecords* records);  // null: the application's logs

@@ -9,7 +9,6 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Memory.h"
-#include "platform/StringComparison.h"
 #include "rules/CopyFileToFile.h"
 #include "rules/SelectionRules.h"
 #include "run/DebugLabel.h"
@@ -40,16 +39,22 @@ OSErr ReadEntry(SInt32 directory, SInt16 index)
     return PBGetCatInfoSync(&gScanRecord);
 }
 
+// The same entry read again gives the same bytes: a sensitive comparison is a byte comparison.
+Boolean SameName(ConstStr255Param first, ConstStr255Param second)
+{
+    return first[0] == second[0] && std::memcmp(first + 1, second + 1, first[0]) == 0;
+}
+
 // After the entry was handled (and events ran), the folder may have changed: find the entry
 // again so that the next index names the entry after it.
 SInt16 NextIndex(SInt32 directory, SInt16 index)
 {
     Str255 saved;
     CopyString(gRunState.currentName, saved);
-    if (ReadEntry(directory, index) == noErr && EqualString(gRunState.currentName, saved, true, true))
+    if (ReadEntry(directory, index) == noErr && SameName(gRunState.currentName, saved))
         return SInt16(index + 1);
     for (SInt16 i = 1; ReadEntry(directory, i) == noErr; ++i) {
-        if (EqualString(gRunState.currentName, saved, true, true))
+        if (SameName(gRunState.currentName, saved))
             return SInt16(i + 1);
     }
     return index;  // the entry is gone: the one after it moved into its place

@@ -10,6 +10,8 @@
 #include "platform/Fonts.h"
 #include "platform/Types.h"
 
+#include <functional>
+
 using MenuRef = struct OpaqueMenuRef*;
 using MenuHandle = MenuRef;
 using MenuID = SInt16;
@@ -116,6 +118,21 @@ SInt32 MenuKey(CharParameter ch);
 void EnableMenuCommand(MenuRef inMenu, MenuCommand inCommandID);
 void DisableMenuCommand(MenuRef inMenu, MenuCommand inCommandID);
 Boolean IsMenuCommandEnabled(MenuRef inMenu, MenuCommand inCommandID);
+
+// ---- The Help menu ----
+
+enum : MenuID { kHMHelpMenuID = -16490 };
+
+// The Help menu at the end of the bar, made on first use with one item of the platform,
+// "<application> Help", which opens the help through the handler installed with
+// SetHelpMenuHandler (MenuSelect answers 0 for it). Items the caller appends follow it.
+OSStatus HMGetHelpMenu(MenuRef* outHelpMenu, MenuItemIndex* outFirstCustomItemIndex);
+
+namespace toolbox {
+// What the Help menu's first item does (the help book's code installs the opening of the
+// application's help); an empty function: nothing.
+void SetHelpMenuHandler(std::function<void()> handler);
+} // namespace toolbox
 
 // ---- Contextual menus ----
 

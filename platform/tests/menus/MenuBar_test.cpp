@@ -282,3 +282,44 @@ TEST_F(MenuBarTest, ContextualMenuSelectReportsTheChoiceOrACancel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuBarTest, TheHelpMenuStaysLastAndItsFirstItemOpensTheHelp)
+{
+    MenuRef help = nullptr;
+    MenuItemIndex first = 0;
+    ASSERT_EQ(HMGetHelpMenu(&help, &first), noErr);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(GetMenuID(help), kHMHelpMenuID);
+    AppendMenu(help, P("-;Mirrorlane on the Web"));
+    MenuRef again = nullptr;
+    HMGetHelpMenu(&again, &first);
+    EXPECT_EQ(again, help);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(CountMenuItems(help), 3);
+
+    MenuRef window = NewMenu(132, P("Window"));
+    InsertMenu(window, 0);   // at the end, but before Help
+    OpenWindow();
+    QStringList titles;
+    for (QAction* a : Bar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles.mid(3), (QStringList{"Window", "Help"}));
+
+    int opened = 0;
+    toolbox::SetHelpMenuHandler([&] { ++opened; });
+    EventRecord e = ClickTitle("Help");
+    WhenMenuOpens([](QMenu* menu) { ClickAction(menu, menu->actions().first()); });
+    EXPECT_EQ(MenuSelect(e.where), 0);
+    EXPECT_EQ(opened, 1);
+    e = ClickTitle("Help");
+    WhenMenuOpens([](QMenu* menu) { ClickAction(menu, ActionNamed(menu, "Mirrorlane on")); });
+    EXPECT_EQ(MenuSelect(e.where), (SInt32(kHMHelpMenuID) << 16) | 3);
+    toolbox::SetHelpMenuHandler({});
+    DisposeMenu(window);
+    DeleteMenu(kHMHelpMenuID);
+    DisposeMenu(help);
+}
+
+} // namespace

@@ -97,8 +97,9 @@ TEST_F(ProgressTest, TheFilledPartEndsAtTheFractionOfTheWidth)
             EXPECT_EQ(Pixel(c.filledRight - 4, 58).rgb(), Gray(0x44)) << c.fraction;
             EXPECT_EQ(Pixel(c.filledRight - 1, 58).rgb(), QColor(Qt::magenta).rgb()) << c.fraction;
         }
-        if (c.filledRight < 210)
+        if (c.filledRight < 210) {
             EXPECT_EQ(Pixel(c.filledRight, 58).rgb(), Gray(0xDD)) << c.fraction;
+        }
     }
     EXPECT_TRUE(fDialogsShown.empty());
 }

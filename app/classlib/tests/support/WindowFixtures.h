@@ -14,6 +14,7 @@
 #include "platform/Events.h"
 #include "platform/ToolboxTesting.h"
 #include "platform/Windows.h"
+#include "windows/TDummyWindow.h"
 #include "windows/TWindow.h"
 
 #include <gtest/gtest.h>
@@ -116,12 +117,25 @@ inline std::vector<ResourceSpec> WindowTestResources()
     return r;
 }
 
+// Frees the windows the start-up made, at the end of the test program while Qt still runs.
+class ApplicationWindowsEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        if (gDummyWindow) {
+            gDummyWindow->Free();
+            gDummyWindow = nullptr;
+        }
+    }
+};
+
 // The library's globals, made once for the test program by a real application start-up.
 inline TApplication* TestApplication()
 {
     static TApplication* app = [] {
         auto* made = new TApplication;
         made->Init(0x6000);
+        ::testing::AddGlobalTestEnvironment(new ApplicationWindowsEnvironment);
         return made;
     }();
     return app;

@@ -127,9 +127,9 @@ TEST_F(DecisionsTest, TheReportListsEveryFileToCopy)
     fWindow->fShowReportFirst = true;
     Run();
     EXPECT_EQ(fRecords.fReportsShown, 1);
-    EXPECT_NE(fRecords.fReport.find("Replace: A/one"), std::string::npos) << fRecords.fReport;
-    EXPECT_NE(fRecords.fReport.find("New: two"), std::string::npos) << fRecords.fReport;
-    EXPECT_NE(fRecords.fReport.find("Source modified: "), std::string::npos);
+    EXPECT_NE(fRecords.fReport.find(StatusText(18) + "A/one"), std::string::npos) << fRecords.fReport;
+    EXPECT_NE(fRecords.fReport.find(StatusText(20) + "two"), std::string::npos) << fRecords.fReport;
+    EXPECT_NE(fRecords.fReport.find(StatusText(16)), std::string::npos);
 }
 
 TEST_F(DecisionsTest, CancellingAtTheReportCopiesNothingAndRemovesNewFolders)

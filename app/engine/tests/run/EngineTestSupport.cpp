@@ -2,6 +2,7 @@
 
 #include "MLCocoaBridge.h"
 #include "errors/ErrorLog.h"
+#include "strings/IndexedStrings.h"
 #include "platform/Resources.h"
 #include "platform/Windows.h"
 #include "run/RunState.h"
@@ -58,39 +59,10 @@ void TRecordingRecords::ShowUpdateReport()
         gRunState.backupRunning = false;
 }
 
-namespace {
-
-TRecordingRecords* gShownTo = nullptr;
-
-std::string FileText(const FSSpec& file)
+std::string StatusText(SInt16 item)
 {
-    FSRef ref;
-    UInt8 path[PATH_MAX];
-    if (FSpMakeFSRef(&file, &ref) == noErr && FSRefMakePath(&ref, path, sizeof path) == noErr)
-        return testsupport::ReadFile(reinterpret_cast<const char*>(path));
-    return {};
-}
-
-// The report window's answer: an error log (shown without Cancel) is kept for the test.
-ReportAnswer AnswerReportWindow(const FSSpec& file, Boolean showCancel)
-{
-    if (!showCancel && gShownTo)
-        gShownTo->fErrorLog = FileText(file);
-    return ReportAnswer::kContinue;
-}
-
-} // namespace
-
-void TRecordingRecords::InstallReportWindowHook()
-{
-    gShownTo = this;
-    SetReportWindowTestHook(AnswerReportWindow);
-}
-
-void TRecordingRecords::RemoveReportWindowHook()
-{
-    SetReportWindowTestHook(nullptr);
-    gShownTo = nullptr;
+    Str255 text;
+    return Text(GetIndexedString(130, item, text));
 }
 
 int TRecordingRecords::CountOf(const std::string& entry) const
@@ -99,6 +71,19 @@ int TRecordingRecords::CountOf(const std::string& entry) const
 }
 
 namespace {
+
+// The error log arrives in the report window without a Cancel button: the test reads it there.
+std::string* gErrorLogText = nullptr;
+
+ReportAnswer CaptureErrorLog(const FSSpec& file, Boolean showCancel)
+{
+    FSRef ref;
+    UInt8 path[PATH_MAX];
+    if (!showCancel && gErrorLogText && FSpMakeFSRef(&file, &ref) == noErr
+        && FSRefMakePath(&ref, path, sizeof path) == noErr)
+        *gErrorLogText = testsupport::ReadFile(reinterpret_cast<const char*>(path));
+    return ReportAnswer::kContinue;
+}
 
 AliasHandle AliasOf(const fs::path& folder)
 {
@@ -115,7 +100,10 @@ AliasHandle AliasOf(const fs::path& folder)
 
 void EngineTest::SetUp()
 {
-    fResources = OpenResFileAtPath((testsupport::BinaryDir() / "app" / "mirrorlane.rsrc").c_str(), fsRdPerm);
+    // The application's resource file stays open for the whole test program, as in the program.
+    if (GetApplicationResFile() == -1)
+        InitResources((testsupport::BinaryDir() / "app" / "mirrorlane.rsrc").c_str());
+    fResources = GetApplicationResFile();
     ASSERT_NE(fResources, -1) << "the application's resources are built";
     fSource = fDir.Path() / "Source";
     fDestination = fDir.Path() / "Backup";
@@ -125,20 +113,20 @@ void EngineTest::SetUp()
     Set().sourceAlias = AliasOf(fSource);
     Set().destinationAlias = AliasOf(fDestination);
     SetRunRecords(&fRecords);
-    fRecords.InstallReportWindowHook();
     SetRunEnvironment(&fEnvironment);
+    gErrorLogText = &fRecords.fErrorLog;
+    SetReportWindowTestHook(CaptureErrorLog);
 }
 
 void EngineTest::TearDown()
 {
+    SetReportWindowTestHook(nullptr);
+    gErrorLogText = nullptr;
     SetRunRecords(nullptr);
-    fRecords.RemoveReportWindowHook();
     SetRunEnvironment(nullptr);
     gRunState.backupRunning = false;
     ForgetRunWindow();
     delete fWindow;
-    if (fResources != -1)
-        CloseResFile(fResources);
     // Items made read-only by a test must not stop the folder's removal.
     std::error_code ec;
     for (auto& entry : fs::recursive_directory_iterator(fDir.Path(), ec))

@@ -26,6 +26,8 @@ namespace enginetest {
 namespace fs = std::filesystem;
 
 std::string Text(ConstStr255Param text);
+// Item of the status texts (string list 130), as the run shows it.
+std::string StatusText(SInt16 item);
 void ToPascal(const std::string& text, StringPtr out);
 
 // The window a run reports to: a real platform window and the set's document.
@@ -86,9 +88,6 @@ public:
     void ReportFolderInTheWay() override { Note("ReportFolderInTheWay"); }
     void ReportFileInTheWay() override { Note("ReportFileInTheWay"); }
     void ShowUpdateReport() override;
-    // Answers the report windows of the run (Continue) and keeps the error log shown.
-    void InstallReportWindowHook();
-    void RemoveReportWindowHook();
 
     void Note(const std::string& entry) { fEntries.push_back(entry); }
     int CountOf(const std::string& entry) const;
@@ -96,7 +95,6 @@ public:
 
     std::vector<std::string> fEntries;
     std::string fReport;
-    // The error log the run showed in the report window (answered without showing it).
     std::string fErrorLog;
     int fReportsShown = 0;
     bool fCancelReport = false;

@@ -45,6 +45,8 @@ TEST_F(ExclusionsTest, EachRuleAndTheFixedNames)
         {".hidden", false},
         {"Desktop DB", false},
         {"dEsKtOp dB", false},
+        {"Désktop DB", false},  // accents ignored too
+        {"Résumé.FBC", false},
         {"Desktop notes", true},
         {"my.FBC.cache", false},
         {".DS_Store", false},

@@ -75,12 +75,29 @@ TEST_F(RunControlTest, StoppingDuringTheCopyPhaseKeepsTheLastRunDate)
     EXPECT_EQ(Names(fDestination).size(), 5u);
     EXPECT_EQ(Set().lastBackupDate, 12345u);
     ASSERT_GE(fWindow->fStatus2.size(), 2u);
-    EXPECT_EQ(fWindow->fStatus2.back(), "Finishing...");
-    EXPECT_NE(std::find(fWindow->fStatus2.begin(), fWindow->fStatus2.end(), "Stopped."), fWindow->fStatus2.end());
+    EXPECT_EQ(fWindow->fStatus2.back(), StatusText(38));
+    EXPECT_NE(std::find(fWindow->fStatus2.begin(), fWindow->fStatus2.end(), StatusText(39)), fWindow->fStatus2.end());
     EXPECT_EQ(fWindow->fStatus1.back(), "");
     EXPECT_EQ(fWindow->fShowLastRunCount, 1);
     EXPECT_TRUE(fEnvironment.fMenusEnabled);
     EXPECT_TRUE(fRecords.Has("FlushActivityLog"));
+}
+
+TEST_F(RunControlTest, StoppingDuringALargeFileLetsItFinish)
+{
+    const size_t kSize = 25 * 1024 * 1024;  // three chunks
+    Write(fSource / "a-large", std::string(kSize, 'L'));
+    Write(fSource / "b", "b");
+    Write(fSource / "c", "c");
+    gOnTurn = [] {
+        if (!gRunState.collecting)
+            gRunState.backupRunning = false;  // at the first turn between chunks
+    };
+    Run();
+    EXPECT_EQ(fs::file_size(fDestination / "a-large"), kSize);
+    EXPECT_FALSE(fs::exists(fDestination / "b"));
+    EXPECT_FALSE(fs::exists(fDestination / "c"));
+    EXPECT_NE(std::find(fWindow->fStatus2.begin(), fWindow->fStatus2.end(), StatusText(39)), fWindow->fStatus2.end());
 }
 
 TEST_F(RunControlTest, StoppingDuringTheFirstWalkCopiesNothing)
@@ -129,7 +146,8 @@ TEST_F(RunControlTest, AFullListCopiesEverythingInASecondWalk)
     EXPECT_EQ(Names(fDestination / "Many").size(), 150u);
     EXPECT_EQ(Read(fDestination / "Many" / "f149"), "149");
     size_t entries = 0;
-    for (size_t at = fRecords.fReport.find("New: "); at != std::string::npos; at = fRecords.fReport.find("New: ", at + 1))
+    const std::string kNew = StatusText(20);
+    for (size_t at = fRecords.fReport.find(kNew); at != std::string::npos; at = fRecords.fReport.find(kNew, at + 1))
         ++entries;
     EXPECT_EQ(entries, 150u);
     // The second walk applies the folders' attributes after filling them.
@@ -171,6 +189,33 @@ TEST_F(RunControlTest, TheRunReportsToTheWindowItStartedOn)
     EXPECT_GT(fWindow->fProgressUpdates, 0);
     EXPECT_EQ(other.fProgressUpdates, 0);
     EXPECT_EQ(GetRunWindow(), &other);  // after the run the front window is found again
+}
+
+TEST_F(RunControlTest, AMissingFolderIsShownAndEndsTheRun)
+{
+    struct { bool sourceMissing; SInt16 mode; } cases[] = {{true, 1}, {false, 1}, {false, 2}};
+    for (auto c : cases) {
+        fs::create_directories(fSource);
+        fs::create_directories(fDestination);
+        Write(fSource / "f", "x");
+        fs::path missing = c.sourceMissing ? fSource : fDestination;
+        fs::remove_all(missing);  // an alias follows a moved folder; a deleted one is gone
+        fWindow->fCopyMode = c.mode;
+        std::vector<SInt16> shown;
+        toolbox::testing::SetModalDialogHook([&](const toolbox::testing::ModalDialogInfo& info) {
+            shown.push_back(info.resourceID);
+            return DialogItemIndex(1);
+        });
+        Set().lastBackupDate = 0;
+        Run();
+        EXPECT_EQ(shown, (std::vector<SInt16> {4009}));
+        EXPECT_EQ(Set().lastBackupDate, 0u);
+        EXPECT_FALSE(fRecords.Has("LogDeletePass"));
+        fs::create_directories(missing);
+        fs::remove_all(fDestination / "f");
+        // A new folder at the old place is the alias's target again (by its path).
+        Set().sourceAvailable = Set().destinationAvailable = false;
+    }
 }
 
 TEST_F(RunControlTest, AliasesAreFollowedWhereTheSetSays)

@@ -38,6 +38,9 @@ void MenuBar::Insert(MenuRef menu, MenuID beforeID)
         return;
     }
     auto before = beforeID == 0 ? fMenus.end() : FindIn(fMenus, beforeID);
+    // The Help menu stays the last one.
+    if (before == fMenus.end() && !fMenus.empty() && fMenus.back()->fID == kHMHelpMenuID)
+        --before;
     fMenus.insert(before, menu);
 }
 

@@ -74,6 +74,9 @@ private:
 // menu bar click from elsewhere was posted.
 bool MenuBarContains(Point global);
 
+// Runs the handler installed with SetHelpMenuHandler.
+void OpenHelp();
+
 // Sends the application the Apple event of one of the platform's menu commands as a
 // high-level event (message: the event class, where: the event id).
 void SendMenuCommandEvent(MenuCommand command);

@@ -118,6 +118,10 @@ SInt32 MenuBuilder::Resolve(const QAction* action)
         return 0;
     }
     const SInt32 choice = ChoiceOf(action);
+    if (choice == ((SInt32(kHMHelpMenuID) << 16) | 1)) {
+        OpenHelp();
+        return 0;
+    }
     return choice ? MenuBar::Shared().Validated(MenuID(choice >> 16), MenuItemIndex(choice & 0xFFFF))
                   : 0;
 }
