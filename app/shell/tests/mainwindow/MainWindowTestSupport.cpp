@@ -3,12 +3,14 @@
 #include "MLCocoaBridge.h"
 #include "application/ApplicationGlobals.h"
 #include "application/TEventLoop.h"
+#include "platform/Errors.h"
 #include "platform/Resources.h"
 #include "platform/ToolboxTesting.h"
 #include "platform/Windows.h"
 #include "run/RunState.h"
 #include "run/YieldToEvents.h"
 #include "runwiring/TShellRunEnvironment.h"
+#include "settings/TMirrorlaneFile.h"
 
 #include <algorithm>
 #include <cstring>
