@@ -134,8 +134,9 @@ resource 'DITL' 140 {
 
 # --- About window --------------------------------------------------------------------------
 
+# An odd width: the strip's bottom line then passes its left limit and the marker appears.
 resource 'WIND' 300 {
-    bounds 0 0 420 420
+    bounds 0 0 420 421
     proc 5
     visible false
     goaway false
