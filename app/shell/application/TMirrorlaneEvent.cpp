@@ -4,7 +4,6 @@
 #include "application/CloseAllAndQuit.h"
 #include "application/LifecycleState.h"
 #include "application/TApplicationScheduleHost.h"
-#include "notifications/TNotificationArray.h"
 #include "notifications/TPoliteNotification.h"
 #include "platform/Processes.h"
 #include "platform/Events.h"
@@ -28,10 +27,6 @@ void TMirrorlaneEvent::Init()
 {
     TEventLoop::Init();
     lastScheduleCheck = TickCount();
-    if (!gNotifications) {
-        gNotifications = new TNotificationArray;
-        gNotifications->Init();
-    }
     SetFrontProcessTest(LoopIsInFront);
 }
 
@@ -84,12 +79,6 @@ void TMirrorlaneEvent::AdjustCursor()
         return;
     }
     TEventLoop::AdjustCursor();
-}
-
-void TMirrorlaneEvent::Resume()
-{
-    TEventLoop::Resume();
-    PostPendingNotifications();
 }
 
 void TMirrorlaneEvent::SetScheduleHost(TScheduleHost* host)

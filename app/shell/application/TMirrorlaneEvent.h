@@ -10,8 +10,8 @@ class TScheduleHost;
 
 class TMirrorlaneEvent : public TEventLoop {
 public:
-    // The base Init, then the schedule clock starts now; also sets up the library's
-    // notification list and tells it whether the application is in front.
+    // The base Init, then the schedule clock starts now; the notifications learn from the
+    // loop whether the application is in front.
     void Init() override;
     // While a run is in progress, a click in any window but the front one only beeps.
     void HandleMouseDown() override;
@@ -19,8 +19,6 @@ public:
     void Idle() override;
     // During a run the windows are not asked for cursor shapes.
     void AdjustCursor() override;
-    // Notifications that waited for the application to come forward are answered.
-    void Resume() override;
 
     // The host the schedule check runs sets through (the application's own by default).
     void SetScheduleHost(TScheduleHost* host);
