@@ -96,11 +96,12 @@ resource 'STR#' 132 {
 # The contextual menu of the window; its items go to the menu bar's commands.
 resource 'MENU' 150 {
     title "Backup set"
-    item "Start"
-    item "Exclude Files…"
+    item "Swap Source and Destination"
+    item "Swap Source and Destination for This Run"
     separator
-    item "Save"
-    item "Close"
+    item "Back Up All Open Sets"
+    item "Close All"
+    item "Save All"
 }
 
 # The pop-up that shows a box's full path, filled by the program.

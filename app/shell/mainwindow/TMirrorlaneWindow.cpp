@@ -1,6 +1,7 @@
 #include "mainwindow/TMirrorlaneWindow.h"
 
 #include "application/ApplicationGlobals.h"
+#include "application/MainWindowCalls.h"
 #include "drawing/VersionResource.h"
 #include "mainwindow/TChooseDestButton.h"
 #include "mainwindow/TChooseSourceButton.h"
@@ -105,6 +106,7 @@ void TMirrorlaneWindow::Init(SInt16 resourceId)
 
 void TMirrorlaneWindow::Free()
 {
+    SetWindowClosing(this);
     UnregisterRunWindow(this);
     if (document) {
         document->Free();

@@ -1,16 +1,18 @@
 // The mirrorlane program: starts Qt and the toolbox, opens the application's resource file that
-// is installed beside the program, and shows the application's window.
+// is installed beside the program, hands the launch to a running Mirrorlane when there is one,
+// and otherwise runs the application until it quits.
+#include "application/TMirrorlaneApplication.h"
+#include "platform/Launch.h"
 #include "platform/Memory.h"
+#include "platform/Processes.h"
 #include "platform/Resources.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,14 +52,20 @@ int main(int argc, char** argv)
             resources.c_str(), int(ResError()));
         return 1;
     }
-    QString name = StringResource(FOUR_CHAR("STR "), 4000, QStringLiteral("Mirrorlane"));
-    QApplication::setApplicationName(name);
+    QApplication::setApplicationName(StringResource(FOUR_CHAR("STR "), 4000, QStringLiteral("Mirrorlane")));
     QApplication::setApplicationVersion(ShortVersion());
+    platform::SetProcessSignature(FOUR_CHAR("MrLk"));
 
-    QWidget window;
-    window.setWindowTitle(name);
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("%1 %2").arg(name, ShortVersion())));
-    window.show();
-    return app.exec();
+    // A second launch gives its documents to the Mirrorlane that runs already and ends.
+    const std::vector<std::string> documents(argv + 1, argv + argc);
+    if (platform::StartLaunch(documents) == platform::LaunchOutcome::kHandedOver)
+        return 0;
+    platform::WatchTerminationRequests();
+    platform::WatchAppearanceChanges();
+
+    auto* application = new TMirrorlaneApplication;
+    application->Init(0);
+    application->Run();
+    application->Free();
+    return 0;
 }

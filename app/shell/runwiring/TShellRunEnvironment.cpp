@@ -1,6 +1,7 @@
 #include "runwiring/TShellRunEnvironment.h"
 
 #include "application/ApplicationGlobals.h"
+#include "application/LifecycleState.h"
 #include "application/TEventLoop.h"
 #include "menus/TMenuBar.h"
 #include "report/ReportWindowWait.h"
@@ -24,6 +25,11 @@ Boolean TShellRunEnvironment::UnmountAfterRun()
 Boolean TShellRunEnvironment::MoveReplacedToTrash()
 {
     return gPreferences ? gPreferences->moveReplacedToTrash : TRunEnvironment::MoveReplacedToTrash();
+}
+
+Boolean TShellRunEnvironment::OpeningDocuments()
+{
+    return openingDocuments;
 }
 
 void TShellRunEnvironment::DisableMenus()

@@ -9,6 +9,7 @@ public:
     Boolean BeepWhenDone() override;
     Boolean UnmountAfterRun() override;
     Boolean MoveReplacedToTrash() override;
+    Boolean OpeningDocuments() override;
     void DisableMenus() override;
     void EnableMenus() override;
 };

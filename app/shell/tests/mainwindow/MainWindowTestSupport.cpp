@@ -11,6 +11,7 @@
 #include "run/RunState.h"
 #include "run/YieldToEvents.h"
 #include "runwiring/TShellRunEnvironment.h"
+#include "settings/TMirrorlaneFile.h"
 
 #include <algorithm>
 #include <cstring>

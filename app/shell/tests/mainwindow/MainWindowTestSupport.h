@@ -3,6 +3,8 @@
 // are answered by the test (fReportAnswer) instead of being shown.
 #pragma once
 
+#include "platform/Errors.h"
+#include "settings/TMirrorlaneFile.h"
 #include "TestEnvironment.h"
 #include "mainwindow/TMirrorlaneWindow.h"
 #include "platform/Files.h"

@@ -1,0 +1,44 @@
+// Every place where the application shell needs a backup-set window (window kind 1) goes
+// through these calls: making one, reading a document into it, its run-when-opened box, its
+// Start and Stop buttons and the save question on closing. The main window installs the real
+// calls at start-up; until a window class is installed, making a window fails and the callers
+// treat it as a document that could not be read.
+#pragma once
+
+#include "platform/FilesTypes.h"
+#include "platform/Types.h"
+
+class TWindow;
+
+enum : SInt16 {
+    kSetWindowKind = 1,
+    kCloseReasonClosing = 1,
+    kCloseReasonQuitting = 2,
+};
+
+struct SetWindowCalls {
+    // A new, initialised and hidden backup-set window holding a fresh document; null on failure.
+    TWindow* (*create)() = nullptr;
+    // Copies the file specification into the window's document and reads it.
+    Boolean (*read)(TWindow* window, const FSSpec& document) = nullptr;
+    Boolean (*runWhenOpened)(TWindow* window) = nullptr;
+    // Presses Start: the whole run happens inside the call.
+    void (*pressStart)(TWindow* window) = nullptr;
+    // Asks whether to save changes; false when the user cancels.
+    Boolean (*confirmClose)(TWindow* window, SInt16 reason) = nullptr;
+};
+
+void InstallSetWindowCalls(const SetWindowCalls& calls);
+
+TWindow* CreateSetWindow();
+Boolean ReadSetDocument(TWindow* window, const FSSpec& document);
+Boolean SetRunsWhenOpened(TWindow* window);
+void PressStart(TWindow* window);
+Boolean ConfirmCloseSet(TWindow* window, SInt16 reason);
+// The front-most backup-set window, or null.
+TWindow* FrontSetWindow();
+// Shows the window and brings it to the front.
+void ShowAndSelect(TWindow* window);
+// A new set: from the default stationery when there is one (a fresh set when it cannot be
+// read), shown in front. Null when no window could be made.
+TWindow* NewSet();

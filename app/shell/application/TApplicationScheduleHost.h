@@ -1,0 +1,24 @@
+// The schedule check's view of the running application: the real clock and run state, scheduled
+// sets run in backup-set windows, and the application's after-run actions.
+#pragma once
+
+#include "schedules/TScheduleHost.h"
+
+class TApplicationScheduleHost : public TScheduleHost {
+public:
+    UInt32 Now() override;
+    bool BackupRunning() override;
+    bool InNestedEventLoop() override;
+    bool RunOK() override;
+    bool RunScheduledSet(const FSSpec& document, const std::function<void()>& started) override;
+    void PerformAfterRunAction(SInt16 action) override;
+};
+
+// The one the event loop uses.
+TApplicationScheduleHost& ApplicationScheduleHost();
+
+// Turns the event loop while the front window is one of the library's modal dialogs (platform
+// window kinds 10 and 11), so that the dialogs that follow a run are answered before going on.
+void HandleEventsWhileDialogInFront();
+// Turns the event loop `count` times.
+void HandleEvents(int count);
