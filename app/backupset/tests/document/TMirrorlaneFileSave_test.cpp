@@ -156,6 +156,8 @@ TEST_F(DocumentSaveTest, EverySettingSurvivesSaveCloseAndReopen)
     EXPECT_EQ(again.sourceShown, 1);
     EXPECT_EQ(again.destinationShown, 1);
     EXPECT_EQ(again.lastRunShown, 1);
+    ScreenConfiguration screens = ScreenConfiguration::Current();
+    EXPECT_EQ(again.placed.has_value(), screens.singleDevice || !screens.screens.empty());
     if (again.placed) {
         EXPECT_EQ(again.placed->top, 60);
         EXPECT_EQ(again.placed->left, 80);
