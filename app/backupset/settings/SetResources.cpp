@@ -108,12 +108,14 @@ Handle TakeResource(ResType type, SInt16 id)
 
 void RemoveIfPresent(ResType type, SInt16 id)
 {
-    Handle old = Get1Resource(type, id);
-    if (!old)
-        return;
-    RemoveResource(old);
-    if (CheckResult(ResError()) == noErr)
+    // A damaged file may hold the same type and id more than once: every copy goes, so that
+    // what is written next is what the next reading finds.
+    while (Handle old = Get1Resource(type, id)) {
+        RemoveResource(old);
+        if (CheckResult(ResError()) != noErr)
+            return;
         DisposeHandle(old);
+    }
 }
 
 void ReplaceResource(Handle data, ResType type, SInt16 id)

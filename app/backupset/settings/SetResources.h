@@ -36,7 +36,7 @@ std::optional<UInt16> ReadChar(SInt16 id);
 // The resource detached from the file and made unpurgeable, or null.
 Handle TakeResource(ResType type, SInt16 id);
 
-// Removes type/id when the file holds it.
+// Removes type/id (every copy of it) when the file holds it.
 void RemoveIfPresent(ResType type, SInt16 id);
 // Puts data in place of type/id. The file takes data over; when it cannot, data is released.
 void ReplaceResource(Handle data, ResType type, SInt16 id);

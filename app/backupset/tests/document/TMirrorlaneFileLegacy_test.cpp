@@ -190,6 +190,31 @@ TEST_F(DocumentLegacyTest, DamagedResourcesGiveDefaultsAndNeverReadPastTheirEnd)
     }
 }
 
+TEST_F(DocumentLegacyTest, ASaveReplacesEveryCopyOfARepeatedResource)
+{
+    // The Resource Manager never adds a second "shrt" 18, but a damaged map can list one:
+    // store "shrt" 19 and rename it in the file's reference list.
+    fs::path path = dir.Path() / "Repeated";
+    WriteDocument(path, {{kShrt, 18, Short(4)}, {kShrt, 19, Short(2)}});
+    std::string bytes = FileBytes(path);
+    const std::string reference("\x00\x13\xFF\xFF", 4);   // id 19, no name
+    size_t at = bytes.find(reference);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 1] = 0x12;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+    TestOwner owner;
+    TMirrorlaneFile* set = OpenSet(path, owner);
+    ASSERT_NE(set, nullptr);
+    owner.copyMode = 3;
+    ASSERT_TRUE(set->Save());
+    Close(set);
+
+    TestOwner again;
+    ASSERT_NE(OpenSet(path, again), nullptr);
+    EXPECT_EQ(again.copyMode, 3);
+}
+
 TEST_F(DocumentLegacyTest, AResourceMapThatLiesIsRefusedAndTheFileKept)
 {
     fs::path path = dir.Path() / "Lying";
