@@ -295,12 +295,12 @@ Boolean TMirrorlaneWindow::RunWhenOpened()
     return runWhenOpenedCheckBox && runWhenOpenedCheckBox->GetValue() != 0;
 }
 
-void TMirrorlaneWindow::SetShowReportFirst(Boolean show)
+void TMirrorlaneWindow::SetShowReportFirst(SInt16 show)
 {
     SetControlValue(reportCheckBox->fControlRef, show ? 1 : 0);
 }
 
-void TMirrorlaneWindow::SetRunWhenOpened(Boolean run)
+void TMirrorlaneWindow::SetRunWhenOpened(SInt16 run)
 {
     SetControlValue(runWhenOpenedCheckBox->fControlRef, run ? 1 : 0);
 }

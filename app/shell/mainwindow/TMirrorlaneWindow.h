@@ -7,6 +7,7 @@
 
 #include "platform/Aliases.h"
 #include "run/TRunWindow.h"
+#include "settings/TBackupSetOwner.h"
 #include "windows/TWindow.h"
 
 class TMirrorlaneFile;
@@ -53,7 +54,7 @@ enum : SInt16 {
 // Ticks after which status line 1 is emptied during a run.
 enum : UInt32 { kStatusClearTicks = 180 };
 
-class TMirrorlaneWindow : public TWindow, public TRunWindow {
+class TMirrorlaneWindow : public TWindow, public TRunWindow, public TBackupSetOwner {
 public:
     void Free() override;
     void Init(SInt16 resourceId) override;
@@ -91,11 +92,19 @@ public:
     void SetProgressText(ConstStr255Param text) override;
     void SetPort() override;
 
-    // The three settings held by controls, for the document's reading and writing.
-    void SetCopyMode(SInt16 mode);
+    // The three settings held by controls, for the document's reading and writing. The setters
+    // do not mark the set dirty, so the document may call them while it reads.
+    void SetCopyMode(SInt16 mode) override;
     Boolean RunWhenOpened();
-    void SetShowReportFirst(Boolean show);
-    void SetRunWhenOpened(Boolean run);
+    void SetShowReportFirst(SInt16 show) override;
+    void SetRunWhenOpened(SInt16 run) override;
+    SInt16 GetCopyMode() override { return CopyMode(); }
+    SInt16 GetShowReportFirst() override { return ShowReportFirst() ? 1 : 0; }
+    SInt16 GetRunWhenOpened() override { return RunWhenOpened() ? 1 : 0; }
+    // What the document shows through its window after reading.
+    void ShowSource() override { DrawSourceLines(); }
+    void ShowDestination() override { DrawDestinationLines(); }
+    void SetDocumentTitle(ConstStr255Param name) override { SetWTitle(fWindowRef, name); }
 
     // The actions of the buttons: a run of the set, and choosing its source or destination.
     void RunSet();

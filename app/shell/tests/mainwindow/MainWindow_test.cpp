@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, ControlHeldSettingsReadAndWriteWithoutMarkingTheSetDirty)
     EXPECT_TRUE(window->ShowReportFirst());
     EXPECT_TRUE(window->RunWhenOpened());
     EXPECT_FALSE(window->document->isDirty);
-    EXPECT_EQ(window->document->ownerWindow, window);
+    EXPECT_EQ(window->document->ownerWindow, static_cast<TBackupSetOwner*>(window));
     EXPECT_EQ(window->fWindowKind, kBackupSetWindowKind);
 }
 
