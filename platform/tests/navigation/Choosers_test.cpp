@@ -24,6 +24,11 @@ struct TypeCase {
     bool chosen;
 };
 
+void PrintTo(const TypeCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class GetFileTypeTest : public NavTest, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(GetFileTypeTest, TypeListDecidesWhetherTheFileCanBeChosen)
