@@ -14,17 +14,23 @@ using namespace navtest;
 
 namespace {
 
-// Runs `drive` on the modal dialog once it is up. Each step is posted again until the dialog
-// shows, so the test does not depend on how long the dialog takes to open.
+// Runs `drive` on the modal dialog once it is up: a timer looks for it until `drive` has
+// handled it, so the test does not depend on how long the dialog takes to open.
 void WhenModal(std::function<bool(QWidget*)> drive)
 {
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [drive, step]() {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, drive]() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || !drive(modal))
-            QTimer::singleShot(5, *step);
-    };
-    QTimer::singleShot(0, *step);
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        if (drive(modal))
+            timer->deleteLater();
+        else
+            timer->start();
+    });
+    timer->start();
 }
 
 TEST_F(NavTest, RealOpenDialogReturnsTheFilePicked)
