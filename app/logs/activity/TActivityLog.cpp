@@ -156,52 +156,41 @@ void PathFromContext(PathGetter getter, StringPtr path)
 
 } // namespace
 
-void TActivityLog::LogCopyToDestinationPass()
+void TActivityLog::AppendPassHeading(SInt16 item, Boolean fromSource, Boolean withDestination)
 {
-    if (!KeepActivityLog())
-        return;
     Str255 path;
     AppendReturn();
     AppendReturn();
-    AppendItem(kCopyPassItem);
-    PathFromContext(&TRunLogContext::SourceDisplayPath, path);
+    AppendItem(item);
+    PathFromContext(fromSource ? &TRunLogContext::SourceDisplayPath
+                               : &TRunLogContext::DestinationDisplayPath, path);
     AppendString(path);
-    AppendItem(kPassToItem);
-    PathFromContext(&TRunLogContext::DestinationDisplayPath, path);
-    AppendString(path);
+    if (withDestination) {
+        AppendItem(kPassToItem);
+        PathFromContext(fromSource ? &TRunLogContext::DestinationDisplayPath
+                                   : &TRunLogContext::SourceDisplayPath, path);
+        AppendString(path);
+    }
     AppendItem(kClosingItem);
     AppendReturn();
+}
+
+void TActivityLog::LogCopyToDestinationPass()
+{
+    if (KeepActivityLog())
+        AppendPassHeading(kCopyPassItem, true, true);
 }
 
 void TActivityLog::LogCopyToSourcePass()
 {
-    if (!KeepActivityLog())
-        return;
-    Str255 path;
-    AppendReturn();
-    AppendReturn();
-    AppendItem(kCopyPassItem);
-    PathFromContext(&TRunLogContext::DestinationDisplayPath, path);
-    AppendString(path);
-    AppendItem(kPassToItem);
-    PathFromContext(&TRunLogContext::SourceDisplayPath, path);
-    AppendString(path);
-    AppendItem(kClosingItem);
-    AppendReturn();
+    if (KeepActivityLog())
+        AppendPassHeading(kCopyPassItem, false, true);
 }
 
 void TActivityLog::LogDeletePass()
 {
-    if (!KeepActivityLog())
-        return;
-    Str255 path;
-    AppendReturn();
-    AppendReturn();
-    AppendItem(kDeletePassItem);
-    PathFromContext(&TRunLogContext::DestinationDisplayPath, path);
-    AppendString(path);
-    AppendItem(kClosingItem);
-    AppendReturn();
+    if (KeepActivityLog())
+        AppendPassHeading(kDeletePassItem, false, false);
 }
 
 void TActivityLog::LogCopyStart(SInt16 vRefNum, SInt32 dirID, ConstStr255Param name)

@@ -71,6 +71,10 @@ public:
 protected:
     // Item `item` of string list 139.
     void AppendItem(SInt16 item);
+    // The heading of a pass: a blank line, the item and the folder it starts from (the source
+    // or the destination), then with withDestination the word "to" and the other folder, then
+    // the closing item.
+    void AppendPassHeading(SInt16 item, Boolean fromSource, Boolean withDestination);
     // The path of the item as the run describes it (the name alone without a run).
     void AppendItemPath(SInt16 vRefNum, SInt32 dirID, ConstStr255Param name);
     // return, item, the time with seconds, return, then the flush.

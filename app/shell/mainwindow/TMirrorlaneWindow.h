@@ -68,8 +68,8 @@ public:
     void HandleKey(const EventRecord& event, UInt16 character) override;
 
     virtual void SwapSourceAndDestination(Boolean keepClean, Boolean noWarning);
-    virtual void ShowSource();
-    virtual void ShowDestination();
+    void ShowSource() override;
+    void ShowDestination() override;
     void DrawSourceLines() override;
     void DrawDestinationLines() override;
     virtual void ShowSourcePath(Point local);
@@ -102,8 +102,6 @@ public:
     SInt16 GetShowReportFirst() override { return ShowReportFirst() ? 1 : 0; }
     SInt16 GetRunWhenOpened() override { return RunWhenOpened() ? 1 : 0; }
     // What the document shows through its window after reading.
-    void ShowSource() override { DrawSourceLines(); }
-    void ShowDestination() override { DrawDestinationLines(); }
     void SetDocumentTitle(ConstStr255Param name) override { SetWTitle(fWindowRef, name); }
 
     // The actions of the buttons: a run of the set, and choosing its source or destination.

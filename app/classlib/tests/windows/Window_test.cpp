@@ -101,6 +101,9 @@ TEST_F(WindowTest, IdleTimeAndTheCursorGoToTheFrontWindow)
     EXPECT_EQ(front->fIdles, 1);
     EXPECT_EQ(back->fIdles, 0);
 
+    // Start-up leaves the watch up until the first event clears it; this part is about the
+    // arrow's owner, so the watch goes first.
+    StopBusyCursor();
     gEventLoop->fInFront = true;
     gEventLoop->AdjustCursor();
     EXPECT_EQ(front->fCursorAdjustments, 1);
