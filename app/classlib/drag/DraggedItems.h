@@ -11,6 +11,6 @@ Boolean GetSingleDraggedItem(DragRef drag, HFSFlavor* item);
 Boolean IsFolderOrDiskType(OSType fileType);
 // The item is an alias file whose (chained) target is a folder.
 Boolean IsAliasOfFolder(const FSSpec& item);
-// Replaces the specification of an alias file with its target's, following chains; an item
+// Replaces the item specification of an alias file with its target's, following chains; an item
 // that is no alias stays as it is. False when the alias leads nowhere.
 Boolean ResolveDroppedItem(FSSpec* item);

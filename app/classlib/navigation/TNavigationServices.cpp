@@ -53,7 +53,7 @@ void ClearReply(ChooserReply& reply)
     reply.atVolumeTop = false;
 }
 
-// The specification of a chosen item that must exist; false (reported) when it has none.
+// The item specification of a chosen item that must exist; false (reported) when it has none.
 bool ChosenSpec(const std::string& path, FSSpec* spec)
 {
     const OSErr err = SpecOfPath(path, spec);

@@ -155,7 +155,7 @@ OSErr NavPutFile(AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOption
 OSErr NavChooseFolder(AEDesc* defaultLocation, NavReplyRecord* reply,
     NavDialogOptions* dialogOptions, NavEventUPP eventProc, NavObjectFilterUPP filterProc,
     void* callBackUD);
-// The selection holds the specification of the chosen volume's root folder.
+// The selection holds the item specification of the chosen volume's root folder.
 OSErr NavChooseVolume(AEDesc* defaultSelection, NavReplyRecord* reply,
     NavDialogOptions* dialogOptions, NavEventUPP eventProc, NavObjectFilterUPP filterProc,
     void* callBackUD);

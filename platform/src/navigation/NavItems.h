@@ -11,7 +11,7 @@ namespace navigation {
 // The path of an item specification; the item itself need not exist, its folder must.
 // Empty when the folder cannot be found.
 QString PathOfSpec(const FSSpec& spec);
-// The specification of a path; fnfErr (with spec filled) for a missing item in an existing folder.
+// The item specification of a path; fnfErr (with spec filled) for a missing item in an existing folder.
 OSErr SpecOfPath(const QString& path, FSSpec* spec);
 // The path named by a typeFSS descriptor; empty for a null or unusable descriptor.
 QString PathOfDesc(const AEDesc* desc);

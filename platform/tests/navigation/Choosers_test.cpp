@@ -239,7 +239,7 @@ TEST_F(NavTest, PutFileNamesANewFileInTheChosenFolder)
     std::vector<FSSpec> specs = Selection();
     ASSERT_EQ(specs.size(), 1u);
     EXPECT_EQ(Name(specs[0]), "Report");
-    // The specification is ready for creating the file.
+    // The item specification is ready for creating the file.
     FSSpec made;
     EXPECT_EQ(FSMakeFSSpec(specs[0].vRefNum, specs[0].parID, specs[0].name, &made), fnfErr);
     EXPECT_EQ(FSpCreate(&specs[0], FOUR_CHAR("MrLn"), FOUR_CHAR("TEXT"), 0), noErr);

@@ -96,7 +96,7 @@ TEST_F(NavTest, RealSaveDialogProposesTheNameAndSaves)
     std::vector<FSSpec> specs = Selection();
     ASSERT_EQ(specs.size(), 1u);
     EXPECT_EQ(Name(specs[0]), "Proposed");
-    // The specification lies in the start folder.
+    // The item specification lies in the start folder.
     EXPECT_EQ(FSpCreate(&specs[0], FOUR_CHAR("MrLn"), FOUR_CHAR("TEXT"), 0), noErr);
     EXPECT_TRUE(QFileInfo::exists(Path("Target/Proposed")));
     AEDisposeDesc(&location);
