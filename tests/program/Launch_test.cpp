@@ -37,6 +37,10 @@ public:
         fEnvironment.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "runtime").string()));
         fEnvironment.insert("TMPDIR", QString::fromStdString((home / "tmp").string()));
         fEnvironment.insert("QT_QPA_PLATFORM", "offscreen");
+        // These tests look at how the program ends, by its exit code. In the sanitizer build the
+        // leak check would turn the objects that live for the whole process (the menus, the
+        // start-up's hidden window) into exit code 1; memory errors still abort the program.
+        fEnvironment.insert("ASAN_OPTIONS", "detect_leaks=0");
     }
 
     fs::path SocketPath() const { return fHome.Path() / "runtime" / "mirrorlane" / "instance"; }

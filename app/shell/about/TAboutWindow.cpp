@@ -55,6 +55,15 @@ void TAboutWindow::Init(SInt16 resourceId)
     Show();
 }
 
+void TAboutWindow::Free()
+{
+    if (okButton) {
+        okButton->Free();
+        okButton = nullptr;
+    }
+    TModalManualDialog::Free();
+}
+
 void TAboutWindow::Draw()
 {
     TModalManualDialog::Draw();

@@ -8,6 +8,8 @@ class TAboutOKButton;
 
 class TAboutWindow : public TModalManualDialog {
 public:
+    // Frees the OK button, then the window.
+    void Free() override;
     void Init(SInt16 resourceId) override;
     void Draw() override;
     void HandleKey(const EventRecord& event, UInt16 character) override;

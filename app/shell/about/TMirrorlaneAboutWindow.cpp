@@ -83,8 +83,14 @@ void TMirrorlaneAboutWindow::Draw()
 
 void TMirrorlaneAboutWindow::Idle()
 {
+    // A requested close frees the window inside the base's Idle: nothing of this object may be
+    // touched after it.
+    if (fCloseRequested) {
+        TBrackwellAboutWindow::Idle();
+        return;
+    }
     TBrackwellAboutWindow::Idle();
-    if (fCloseRequested || !fWindowRef)
+    if (!fWindowRef)
         return;
     const UInt32 now = TickCount();
     if (now == lastTick)

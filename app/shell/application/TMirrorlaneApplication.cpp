@@ -131,8 +131,7 @@ void TMirrorlaneApplication::Terminate()
     StopInternetConfig();
     CloseActivityLog();
     if (gPreferences) {
-        gPreferences->ClosePreferences();
-        gPreferences->Free();
+        gPreferences->ClosePreferences();   // writes the preferences and frees the object
         gPreferences = nullptr;
     }
     RemoveRunWiring();
