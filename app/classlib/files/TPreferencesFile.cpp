@@ -1,5 +1,7 @@
 #include "files/TPreferencesFile.h"
 
+#include "files/FindByType.h"
+
 #include "errors/CheckError.h"
 #include "errors/ErrorText.h"
 #include "errors/LastError.h"
@@ -23,13 +25,6 @@ enum : SInt16 {
     kPreferencesSuffixItem = 1,
 };
 
-void SetSpecName(FSSpec& spec, ConstStr255Param name)
-{
-    Str255 shortName;
-    std::memcpy(shortName, name, size_t(name[0]) + 1);
-    platform::TruncatePascalString(shortName, sizeof spec.name - 1);
-    std::memcpy(spec.name, shortName, size_t(shortName[0]) + 1);
-}
 
 } // namespace
 
@@ -52,29 +47,7 @@ Boolean TPreferencesFile::FindInFolder(SInt16 vRefNum, SInt32 dirID)
     fileSpec.vRefNum = vRefNum;
     fileSpec.parID = dirID;
     fileSpec.name[0] = 0;
-    for (SInt16 index = 1; index > 0; ++index) {
-        Str255 name;
-        name[0] = 0;
-        HParamBlockRec pb{};
-        pb.fileParam.ioNamePtr = name;
-        pb.fileParam.ioVRefNum = vRefNum;
-        pb.fileParam.ioDirID = dirID;
-        pb.fileParam.ioFDirIndex = index;
-        OSErr err = PBHGetFInfoSync(&pb);
-        if (err != noErr) {
-            // The end of the folder is the expected way out.
-            gLastError = err;
-            if (err != fnfErr)
-                CheckError(err);
-            return false;
-        }
-        const FInfo& info = pb.fileParam.ioFlFndrInfo;
-        if (info.fdType == fileType && info.fdCreator == creator) {
-            SetSpecName(fileSpec, name);
-            return true;
-        }
-    }
-    return false;
+    return FindFileOfType(vRefNum, dirID, fileType, creator, fileSpec);
 }
 
 void TPreferencesFile::OpenPreferences()

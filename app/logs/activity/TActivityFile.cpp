@@ -4,6 +4,7 @@
 #include "errors/CheckError.h"
 #include "errors/LastError.h"
 #include "files/ApplicationResources.h"
+#include "files/FindByType.h"
 #include "files/SystemFolders.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -20,42 +21,11 @@ enum : OSType {
 
 enum : UInt32 { kLineStartSearchLimit = 100 };
 
-void SetSpecName(FSSpec& spec, ConstStr255Param name)
-{
-    Str255 shortName;
-    std::memcpy(shortName, name, size_t(name[0]) + 1);
-    platform::TruncatePascalString(shortName, sizeof spec.name - 1);
-    std::memcpy(spec.name, shortName, size_t(shortName[0]) + 1);
-}
 
-// The first file of the log's type and creator in the folder, by index.
+// The first file of the log's type and creator in the folder.
 Boolean FindInFolder(SInt16 vRefNum, SInt32 dirID, FSSpec& spec)
 {
-    for (SInt16 index = 1; index > 0; ++index) {
-        Str255 name;
-        name[0] = 0;
-        HParamBlockRec pb{};
-        pb.fileParam.ioNamePtr = name;
-        pb.fileParam.ioVRefNum = vRefNum;
-        pb.fileParam.ioDirID = dirID;
-        pb.fileParam.ioFDirIndex = index;
-        OSErr err = PBHGetFInfoSync(&pb);
-        if (err != noErr) {
-            // Running off the end of the folder is how the search ends.
-            gLastError = err;
-            if (err != fnfErr)
-                CheckError(err);
-            return false;
-        }
-        const FInfo& info = pb.fileParam.ioFlFndrInfo;
-        if (info.fdType == kActivityLogType && info.fdCreator == kActivityLogCreator) {
-            spec.vRefNum = vRefNum;
-            spec.parID = dirID;
-            SetSpecName(spec, name);
-            return true;
-        }
-    }
-    return false;
+    return FindFileOfType(vRefNum, dirID, kActivityLogType, kActivityLogCreator, spec);
 }
 
 } // namespace
