@@ -39,13 +39,3 @@ void TEditableListTextEdit::Free()
     }
     TTextEdit::Free();
 }
-
-void TEditableListTextEdit::KeyDown(const EventRecord& event, UInt16 character)
-{
-    if (character > 0xFF) {
-        TTextEdit::KeyDown(event, UInt16(character >> 8));
-        TTextEdit::KeyDown(event, UInt16(character & 0xFF));
-        return;
-    }
-    TTextEdit::KeyDown(event, character);
-}

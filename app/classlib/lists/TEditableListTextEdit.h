@@ -10,8 +10,6 @@ public:
     void Free() override;
     // Erases the framed area, draws the text and frames it.
     void Draw() override;
-    // A two-byte character from the event loop reaches the text one byte after the other.
-    void KeyDown(const EventRecord& event, UInt16 character) override;
 
     // The area the editor covers: its view outset by 3 pixels horizontally.
     Rect CoveredRect() const;

@@ -10,22 +10,21 @@ namespace {
 
 enum : UInt16 {
     kReturnKey = 36,
-    kTabKey = 48,
     kLeftArrowKey = 123,
     kUpArrowKey = 126,
 };
 constexpr UInt8 kEnterCharacter = 3;
-constexpr UInt8 kTabCharacter = 9;
 // The characters selected when the editor opens or refuses a text.
 constexpr SInt32 kSelectedOnOpen = 100;
 
-// Keys that end an edit before they act on the list.
+// Keys that end an edit before they act on the list. Tab is not one of them: it is typed into
+// the cell like any other character.
 bool EndsEdit(const EventRecord& event)
 {
     const UInt16 keyCode = UInt16((event.message & keyCodeMask) >> 8);
     const UInt8 character = UInt8(event.message & charCodeMask);
     return (keyCode >= kLeftArrowKey && keyCode <= kUpArrowKey) || keyCode == kReturnKey
-        || keyCode == kTabKey || character == kEnterCharacter || character == kTabCharacter;
+        || character == kEnterCharacter;
 }
 
 } // namespace

@@ -154,8 +154,13 @@ void TextEditKey(const EventRecord& event, UInt16 character, TEHandle te)
     case kEscapeKey:
         return;
     default:
-        if (!command)
-            TEKey(CharParameter(character), te);
+        if (command)
+            return;
+        // A two-byte character arrives as one 16-bit value, first byte high: TextEdit takes
+        // it byte by byte and joins the UTF-8 sequence itself.
+        if (character > 0xFF)
+            TEKey(CharParameter(character >> 8), te);
+        TEKey(CharParameter(character & 0xFF), te);
         return;
     }
 }

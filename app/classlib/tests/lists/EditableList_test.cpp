@@ -118,7 +118,6 @@ TEST_F(EditableListTest, KeysAndClicksElsewhereStoreTheEditBeforeTheyAct)
         bool editorAfter;
     } cases[] = {
         {"return", '\r', kReturnKey, 0, {0, 1}, false},
-        {"tab", '\t', kTabKey, 1, {1, 1}, false},
         {"enter", 3, kEnterKey, 2, {2, 1}, false},
         {"down arrow", 0x1F, kDownArrowKey, 1, {2, 1}, true},
         {"left arrow", 0x1C, kLeftArrowKey, 0, {0, 0}, true},
@@ -148,6 +147,19 @@ TEST_F(EditableListTest, KeysAndClicksElsewhereStoreTheEditBeforeTheyAct)
         fList->DeselectAll();
         fList->SetCellText(original, 1, c.row);
     }
+}
+
+TEST_F(EditableListTest, TabIsTypedIntoTheCellAndEndsNothing)
+{
+    Fill(4);
+    ClickCell(1, 1);
+    Type("x");
+    Key('\t', kTabKey);
+    ASSERT_NE(fList->fEditor, nullptr);
+    EXPECT_EQ(EditorText(), "x\t");
+    EXPECT_EQ(CellText(1, 1), "b1");
+    Key('\r', kReturnKey);
+    EXPECT_EQ(CellText(1, 1), "x\t");
 }
 
 TEST_F(EditableListTest, ARefusedTextKeepsTheCellAndTheEditorOpen)

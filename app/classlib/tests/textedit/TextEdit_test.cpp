@@ -144,6 +144,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyCases,
         KeyCase{"PlainRightArrowMoves", kLines, 1, 1, 124, 0x1D, 0, 2, 2, nullptr}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+TEST_F(TextEditTest, ATwoByteCharacterIsTypedWhole)
+{
+    // The event loop hands a two-byte UTF-8 character over as one value, first byte high.
+    SetText("ab");
+    fField->SetSelection(1, 1);
+    EventRecord event{};
+    event.what = keyDown;
+    event.message = (UInt32(0x2D) << 8) | 0xB1;
+    fField->KeyDown(event, 0xC3B1);
+    EXPECT_EQ(Text(), "a\u00f1b");
+    EXPECT_EQ(fField->GetSelStart(), 3);
+}
+
 TEST_F(TextEditTest, FindAndSelectSearchesOnFromTheSelection)
 {
     SetText("one two one two");
