@@ -53,12 +53,12 @@ resource 'CNTL' 158 { bounds  80 20  98 150 proc 1 title "Thursday" }
 resource 'CNTL' 159 { bounds 102 20 120 150 proc 1 title "Friday" }
 resource 'CNTL' 160 { bounds 124 20 142 150 proc 1 title "Saturday" }
 resource 'CNTL' 161 { bounds 146 20 164 150 proc 1 title "Sunday" }
-resource 'CNTL' 162 { bounds 118 192 136 318 proc 2 title "Active" }
-resource 'CNTL' 163 { bounds 140 192 158 318 proc 2 title "Paused" }
+resource 'CNTL' 162 { bounds 122 192 140 318 proc 2 title "Active" }
+resource 'CNTL' 163 { bounds 144 192 162 318 proc 2 title "Paused" }
 # The time of day, hours and minutes.
 resource 'CNTL' 164 { bounds 8 240 30 320 value 0 min 0 max 0 proc 240 title "" }
 # A pop-up of menu 166 without a title.
-resource 'CNTL' 165 { bounds 62 180 82 330 value 0 min 166 max 0 proc 1008 title "" }
+resource 'CNTL' 165 { bounds 60 180 80 330 value 0 min 166 max 0 proc 1008 title "" }
 
 # --- The scheduled-documents dialog ---------------------------------------------------------
 
