@@ -17,7 +17,11 @@
 #include "schedules/TScheduleArray.h"
 #include "settings/TMirrorlaneFile.h"
 
+#include <QImage>
+#include <QRect>
 #include <QString>
+
+#include <algorithm>
 
 using namespace scheduledialogtest;
 
@@ -223,4 +227,41 @@ TEST_F(ScheduleDialogTest, PicturesOfBothDialogs)
     dialog->Draw();
     EXPECT_TRUE(toolbox::testing::SaveWindowImage(dialog->fWindowRef,
         QString::fromStdString((images / "schedule-dialog.png").string())));
+}
+
+namespace {
+
+// The darkest gray level among the pixels of the rectangle (local coordinates) of the window.
+int DarkestIn(WindowRef window, const QRect& area)
+{
+    const QImage image = toolbox::testing::WindowImage(window);
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+} // namespace
+
+TEST_F(ScheduleDialogTest, AnInactiveListDialogGraysItsTextAndKeepsOpenAndRemoveOffWithoutSelection)
+{
+    AddSchedule(MakeRecord(MissingSet("Photos"), {0}, k0830));
+    TScheduledDocumentsDialog* dialog = OpenScheduledDocuments();
+    ASSERT_NE(dialog, nullptr);
+    // The captions' column, right of the list.
+    const QRect captions(199, 14, 50, 140);
+    dialog->Draw();
+    const int active = DarkestIn(dialog->fWindowRef, captions);
+    dialog->Deactivate();
+    dialog->Draw();
+    const int inactive = DarkestIn(dialog->fWindowRef, captions);
+    EXPECT_LT(active, 60);
+    EXPECT_GT(inactive, active + 40);
+
+    // Coming back to the front re-enables OK only: there is still no selection.
+    dialog->Activate();
+    EXPECT_TRUE(Active(dialog->fOKButton));
+    EXPECT_FALSE(Active(dialog->fOpenButton));
+    EXPECT_FALSE(Active(dialog->fRemoveButton));
 }
