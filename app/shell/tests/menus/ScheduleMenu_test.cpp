@@ -181,10 +181,14 @@ TEST_F(ScheduleMenuTest, ScheduledSetsCommandOpensASetAndItsScheduleDialog)
     ASSERT_NE(list, nullptr);
     list->fDocumentList->SelectCell(0, 0);
     list->fDocumentList->SelectionChanged();
-    list->fOpenButton->Hit();
-    // The list closes at the end of the click or key that opened the set; none came here.
-    EXPECT_TRUE(list->fCloseAfterEvent);
-    list->Free();
+    Rect bounds{};
+    GetControlBounds(list->fOpenButton->fControlRef, &bounds);
+    Point open{SInt16((bounds.top + bounds.bottom) / 2), SInt16((bounds.left + bounds.right) / 2)};
+    SetPortWindowPort(list->fWindowRef);
+    LocalToGlobal(&open);
+    toolbox::testing::PostClick(open);
+    Pump();
+    EXPECT_EQ(ScheduledDocuments(), nullptr);
 
     TMirrorlaneFile* front = FrontSetDocument();
     ASSERT_NE(front, nullptr);
