@@ -218,3 +218,22 @@ TEST_F(ScheduleDialogTest, AScheduleRemovedWhileItsDialogIsOpenIsStoredAsANewOne
     ASSERT_EQ(fHost.fSchedules->Count(), 1u);
     EXPECT_EQ(ScheduleAt(0).weekdays[2], 1);
 }
+
+TEST_F(ScheduleDialogTest, TabMovesTheClocksFocusAndRepeatedKeysReachTheClock)
+{
+    const FSSpec set = WriteSet("Notes");
+    AddSchedule(MakeRecord(set, {3}, k0830));
+    SetFront(set);
+    TScheduleDialog* dialog = OpenScheduleDialog();
+    ASSERT_NE(dialog, nullptr);
+    // The focus starts on the hours; Tab moves it to the minutes, Shift-Tab back.
+    PressKey(kTabCharCode, kVK_Tab);
+    PressKey(kUpArrowCharCode, kVK_UpArrow);
+    EXPECT_EQ(dialog->fTimeControl->GetTimeOfDay(), k0830 + 60);
+    PressKey(kTabCharCode, kVK_Tab, shiftKey);
+    PressKey(kUpArrowCharCode, kVK_UpArrow, 0, autoKey);
+    EXPECT_EQ(dialog->fTimeControl->GetTimeOfDay(), k0830 + 3600 + 60);
+    // A repeated Return is not a press of OK.
+    PressKey(kReturnCharCode, kVK_Return, 0, autoKey);
+    EXPECT_EQ(FindScheduleDialog(), dialog);
+}
