@@ -86,10 +86,6 @@ resource 'STR#' 137 {
     "Release Notes for This Version"
 }
 
-resource 'STR#' 141 {
-    "Please save this backup set before you schedule it."
-}
-
 resource 'STR#' 142 {
     "Mirrorlane"
     "Mirrorlane needs a desktop that shows the application menu. It will now quit."

@@ -6,6 +6,7 @@
 #include "application/DefaultBackupSet.h"
 #include "application/LifecycleState.h"
 #include "application/MainWindowCalls.h"
+#include "application/TApplicationScheduleDialogHost.h"
 #include "application/TMirrorlaneEvent.h"
 #include "appleevents/AppleEventHandlers.h"
 #include "drawing/InfoDialogs.h"
@@ -111,6 +112,7 @@ void TMirrorlaneApplication::InitMiscellaneous()
     SetKeepActivityLog(gPreferences->keepActivityLog);
     InstallRunWiring();
     InstallMainWindowCalls();
+    InstallScheduleDialogHost();
     gHaveDefaultSet = FindDefaultBackupSet(&gDefaultSet);
     SInt32 menuAttributes = 0;
     if (Gestalt(gestaltMenuMgrAttr, &menuAttributes) != noErr
@@ -134,6 +136,7 @@ void TMirrorlaneApplication::Terminate()
         gPreferences->ClosePreferences();   // writes the preferences and frees the object
         gPreferences = nullptr;
     }
+    RemoveScheduleDialogHost();
     RemoveRunWiring();
     RemoveAppleEventHandlers();
     FreeMirrorlaneMenuBar();

@@ -16,6 +16,7 @@
 #include "platform/Resources.h"
 #include "prefs/TMirrorlanePrefsFile.h"
 #include "run/RunState.h"
+#include "scheduledialogs/ScheduleMenuCommands.h"
 #include "settings/TMirrorlaneFile.h"
 #include "strings/PascalStrings.h"
 #include "windows/TWindow.h"
@@ -151,6 +152,7 @@ void TMirrorlaneMenuBar::DoFileCommand(SInt16 item)
         if (TMirrorlaneFile* document = FrontSetDocument())
             document->SaveAs();
         break;
+    case 8: ShowScheduledDocuments(); break;
     case 10: ShowActivityLog(); break;
     default: break;
     }
@@ -162,6 +164,8 @@ void TMirrorlaneMenuBar::DoSetOptionsCommand(SInt16 item)
         ToggleAndMarkDirty(&TMirrorlaneFile::updateExistingOnly);
     else if (item == 4)
         ToggleAndMarkDirty(&TMirrorlaneFile::copyComments);
+    else if (item == 6)
+        ScheduleFrontSet();
     else if (item == 8)
         RunCopyOptionsDialog();
 }
