@@ -6,6 +6,7 @@
 #include "mainwindow/TChooseDestButton.h"
 #include "mainwindow/TChooseSourceButton.h"
 #include "mainwindow/TExcludeFilesButton.h"
+#include "mainwindow/TMLDragAndDrop.h"
 #include "mainwindow/TMLWindCheckBox.h"
 #include "mainwindow/TMLWindPopUpMenu.h"
 #include "mainwindow/TMirrorlaneProgressBar.h"
@@ -44,27 +45,6 @@ void FreeControl(T*& control)
     }
 }
 
-// Centres the window on the screen that holds the mouse pointer.
-void CentreOnMouseScreen(WindowRef window)
-{
-    Point mouse{};
-    GetGlobalMouse(&mouse);
-    GDHandle screen = GetMainDevice();
-    for (GDHandle candidate = GetDeviceList(); candidate; candidate = GetNextDevice(candidate)) {
-        if (PtInRect(mouse, &(**candidate).gdRect)) {
-            screen = candidate;
-            break;
-        }
-    }
-    const Rect area = (**screen).gdRect;
-    Rect port{};
-    GetWindowPortBounds(window, &port);
-    const SInt16 width = SInt16(port.right - port.left);
-    const SInt16 height = SInt16(port.bottom - port.top);
-    MoveWindow(window, SInt16(area.left + (area.right - area.left - width) / 2),
-               SInt16(area.top + (area.bottom - area.top - height) / 2), false);
-}
-
 Boolean RunInProgress()
 {
     return gRunState.backupRunning;
@@ -83,6 +63,8 @@ void TMirrorlaneWindow::Init(SInt16 resourceId)
     }
     TWindow::Init(resourceId);
     fWindowKind = kBackupSetWindowKind;
+    dropTarget = new TMLDragAndDrop;
+    dropTarget->Init(this);
     document = new TMirrorlaneFile;
     document->Init();
     document->ownerWindow = this;
@@ -98,7 +80,7 @@ void TMirrorlaneWindow::Init(SInt16 resourceId)
     lastStatusTime = TickCount();
     ShowSource();
     ShowDestination();
-    CentreOnMouseScreen(fWindowRef);
+    CentreWindow();
     document->isDirty = false;
     RegisterRunWindow(this);
     DebugLabel("Exit TMirrorlaneWindow->Init");
@@ -112,6 +94,7 @@ void TMirrorlaneWindow::Free()
         document->Free();
         document = nullptr;
     }
+    FreeControl(dropTarget);
     FreeControl(startButton);
     FreeControl(stopButton);
     FreeControl(chooseSourceButton);

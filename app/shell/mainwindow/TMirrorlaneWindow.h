@@ -19,6 +19,7 @@ class TMLWindPopUpMenu;
 class TMLWindCheckBox;
 class TExcludeFilesButton;
 class TMirrorlaneProgressBar;
+class TMLDragAndDrop;
 
 enum : SInt16 {
     kBackupSetWindowKind = 1,
@@ -103,6 +104,11 @@ public:
     SInt16 GetRunWhenOpened() override { return RunWhenOpened() ? 1 : 0; }
     // What the document shows through its window after reading.
     void SetDocumentTitle(ConstStr255Param name) override { SetWTitle(fWindowRef, name); }
+    // The place the document stores when it is saved (the content rectangle, global), and the
+    // place it gives back when it is read. A place off every screen is replaced by the centre of
+    // the screen that holds the mouse pointer.
+    Boolean GetWindowBounds(Rect& bounds) override;
+    void PlaceWindow(const Rect& bounds) override;
 
     // The actions of the buttons: a run of the set, and choosing its source or destination.
     void RunSet();
@@ -130,9 +136,12 @@ public:
     Str255 texts[8] = {};
     TMirrorlaneFile* document = nullptr;
     TMirrorlaneProgressBar* progressBar = nullptr;
+    TMLDragAndDrop* dropTarget = nullptr;
 
 private:
     void ComputeLayout();
+    // Centres the window on the screen that holds the mouse pointer.
+    void CentreWindow();
     void DrawStatusLine(SInt16 index, const Rect& box);
     void DrawBoxTitle(const Rect& box, SInt16 titleItem);
     void DrawBoxLines(SInt16 first, const Rect& box, SInt16 leftInset, SInt16 rightInset);

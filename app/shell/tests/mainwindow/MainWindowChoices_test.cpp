@@ -3,10 +3,15 @@
 #include "MainWindowTestSupport.h"
 
 #include "mainwindow/FolderChooser.h"
+#include "mainwindow/TChooseDestButton.h"
+#include "mainwindow/TChooseSourceButton.h"
+#include "navigation/NavigationTesting.h"
+#include "navigation/TNavigationServices.h"
 #include "platform/Aliases.h"
 #include "platform/DialogTesting.h"
 #include "platform/Errors.h"
 #include "settings/TMirrorlaneFile.h"
+#include "strings/IndexedStrings.h"
 
 #include <vector>
 
@@ -128,5 +133,69 @@ TEST_F(MainWindowChoicesTest, SwapWarnsInCopyAndDeleteModeUnlessTold)
         EXPECT_EQ(warnings, c.warnings) << "mode " << c.mode;
         EXPECT_EQ(AliasName(window->document->sourceAlias), "Backup");
         window->document->isDirty = true;
+    }
+}
+
+TEST_F(MainWindowChoicesTest, TheChooseButtonsAskNavigationServicesForAFolder)
+{
+    // The application's chooser, as installed from the start, answered through the navigation
+    // dialogs' hook.
+    SetFolderChooser(nullptr);
+    const bool ownServices = gNavigationServices == nullptr;
+    if (ownServices) {
+        gNavigationServices = new TNavigationServices;
+        gNavigationServices->Init();
+    }
+    std::vector<NavDialogRequest> requests;
+    std::string answer;
+    SetNavDialogHook([&](const NavDialogRequest& request) {
+        requests.push_back(request);
+        NavDialogAnswer reply;
+        reply.chosen = !answer.empty();
+        reply.path = answer;
+        return reply;
+    });
+    fs::create_directories(fDir.Path() / "Other");
+    Str255 item;
+    const std::string sourcePrompt = Text(GetIndexedString(kChooserStringsId, 2, item));
+    const std::string destinationPrompt = Text(GetIndexedString(kChooserStringsId, 3, item));
+    ASSERT_FALSE(sourcePrompt.empty());
+    ASSERT_NE(sourcePrompt, destinationPrompt);
+
+    struct Case {
+        const char* name;
+        bool destination;
+        fs::path answer;
+        std::string prompt;
+        std::string source;
+        std::string destinationName;
+    } cases[] = {
+        {"source, cancelled", false, {}, sourcePrompt, "Source", "Backup"},
+        {"destination, chosen", true, fDir.Path() / "Other", destinationPrompt, "Source", "Other"},
+        {"source, chosen", false, fDir.Path() / "Other", sourcePrompt, "Other", "Backup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        requests.clear();
+        answer = c.answer.string();
+        TMirrorlaneWindow* window = NewSetWindow();
+        if (c.destination)
+            window->chooseDestinationButton->Hit();
+        else
+            window->chooseSourceButton->Hit();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].kind, NavDialogKind::kChooseFolder);
+        EXPECT_EQ(requests[0].prompt, c.prompt);
+        // The chooser starts at the folder chosen before, selected.
+        EXPECT_EQ(fs::path(requests[0].location), fDir.Path());
+        EXPECT_EQ(requests[0].selection, c.destination ? "Backup" : "Source");
+        EXPECT_EQ(AliasName(window->document->sourceAlias), c.source);
+        EXPECT_EQ(AliasName(window->document->destinationAlias), c.destinationName);
+        window->document->isDirty = true;  // stays open when the next window opens
+    }
+    SetNavDialogHook({});
+    if (ownServices) {
+        gNavigationServices->Free();
+        gNavigationServices = nullptr;
     }
 }

@@ -159,8 +159,9 @@ TEST_P(MainWindowRunTest, RunsTheSetThroughTheWindow)
     EXPECT_GT(gWatch.turns, 0);
     EXPECT_EQ(gReportsShown, c.showReport ? 1 : 0);
     const bool stopped = c.during == During::kClickStop;
-    if (!stopped)
+    if (!stopped) {
         EXPECT_EQ(fs::exists(fDestination / "new.txt"), c.copied);
+    }
     if (c.copied && !stopped) {
         EXPECT_EQ(testsupport::ReadFile(fDestination / "Sub" / "nested.txt"), "nested");
         EXPECT_EQ(testsupport::ReadFile(fDestination / "changed.txt"), "changed v2");
@@ -180,8 +181,9 @@ TEST_P(MainWindowRunTest, RunsTheSetThroughTheWindow)
     // filling; after the run only the idle controls are enabled again.
     EXPECT_FALSE(gWatch.phases.empty());
     EXPECT_TRUE(gWatch.sawIndeterminate);
-    if (c.copied)
+    if (c.copied) {
         EXPECT_TRUE(gWatch.sawFraction);
+    }
     EXPECT_TRUE(window->startButton->IsEnabled());
     EXPECT_FALSE(window->stopButton->IsEnabled());
 
@@ -228,4 +230,4 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, MainWindowRunTest, ::testing::Values(
     RunCase{"stopClicked", 1, false, ReportAnswer::kContinue, During::kClickStop, true, false, false, false},
     RunCase{"otherWindowForward", 1, false, ReportAnswer::kContinue, During::kBringOtherForward, true, false, false, false},
     RunCase{"screenshots", 1, false, ReportAnswer::kContinue, During::kScreenshot, true, false, false, false}),
-    [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RunCase>& tested) { return std::string(tested.param.name); });
