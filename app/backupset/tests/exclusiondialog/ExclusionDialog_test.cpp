@@ -7,6 +7,7 @@
 #include "exclusion/TFileExFirstCharacterTextEdit.h"
 #include "exclusion/TFileExIgnoreApplsCheck.h"
 #include "exclusion/TFileExIgnoreMLDocsCheck.h"
+#include "exclusion/TFileExLabelsButton.h"
 #include "exclusion/TFileExLastCharacterTextEdit.h"
 #include "exclusion/TFileExOKButton.h"
 #include "exclusion/TFileExCancelButton.h"
@@ -48,7 +49,7 @@ TEST_F(ExclusionDialogTest, ShowsTheSetsRules)
     EXPECT_EQ(FieldText(fDialog->fSuffixField), ".tmp");
     EXPECT_EQ(fDialog->fFocus, kFocusTypeList);
     EXPECT_FALSE(fDialog->fRemoveButton->IsEnabled()) << "nothing is selected";
-    EXPECT_TRUE(fDialog->fLabelsButton != nullptr && fDialog->fActive);
+    EXPECT_TRUE(fDialog->fLabelsButton->IsEnabled()) << "the first activation enables Labels";
 }
 
 TEST_F(ExclusionDialogTest, AliasesBoxStartsOffWhenAliasesAreFollowed)
@@ -83,7 +84,10 @@ TEST_P(ToleranceShown, MenuShowsTheOfferedValueAndOKKeepsTheStoredOne)
 INSTANTIATE_TEST_SUITE_P(Values, ToleranceShown,
     ::testing::Values(ToleranceCase{0, 1}, ToleranceCase{1, 2}, ToleranceCase{59, 2},
         ToleranceCase{120, 3}, ToleranceCase{3600, 4}, ToleranceCase{86399, 4},
-        ToleranceCase{90000, 5}));
+        ToleranceCase{90000, 5}),
+    [](const ::testing::TestParamInfo<ToleranceCase>& c) {
+        return "Stored" + std::to_string(c.param.stored);
+    });
 
 TEST_F(ExclusionDialogTest, ChosenToleranceItemIsStored)
 {
