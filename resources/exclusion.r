@@ -17,8 +17,8 @@ resource 'CNTL' 145 { bounds 0 0 20 90 proc 0 title "Labels…" }
 # Beside the type list, inside the "File types" group.
 resource 'CNTL' 139 { bounds 22 140 42 230 proc 0 title "Add…" }
 resource 'CNTL' 140 { bounds 46 140 66 230 proc 0 title "Remove" }
-resource 'CNTL' 141 { bounds 70 140 88 292 proc 1 title "Applications" }
-resource 'CNTL' 144 { bounds 89 140 107 292 proc 1 title "Backup sets" }
+resource 'CNTL' 141 { bounds 70 140 88 246 proc 1 title "Applications" }
+resource 'CNTL' 144 { bounds 89 140 107 246 proc 1 title "Backup sets" }
 
 # Moved below the name fields when the window opens.
 resource 'CNTL' 142 { bounds 0 0 18 108 proc 1 title "Hidden items" }

@@ -50,7 +50,8 @@ Rect TFileExList::FocusRect() const
 {
     Rect ring = fViewRect;
     InsetRect(&ring, -4, -4);
-    ring.bottom = SInt16(ring.bottom + 15);
+    // The vertical scroll bar lies right of the view: the ring takes it in.
+    ring.right = SInt16(ring.right + kGrowBoxSize);
     return ring;
 }
 

@@ -25,7 +25,7 @@ public:
     virtual void LoadTypesIntoList();
     // Replaces the set's excluded types with the list's entries, in list order.
     virtual void StoreListTypes();
-    // The focus ring: the view grown by 4 pixels, and 15 more at the bottom.
+    // The focus ring: the view grown by 4 pixels, and by the scroll bar's width on the right.
     Rect FocusRect() const;
 
     TFileExclusionDialog* fDialog = nullptr;

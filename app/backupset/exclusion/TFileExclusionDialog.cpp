@@ -177,10 +177,7 @@ void TFileExclusionDialog::Free()
 
 void TFileExclusionDialog::Draw()
 {
-    TManualDialog::Draw();
-    fTypeList->Draw();
-    fPrefixField->Draw();
-    fSuffixField->Draw();
+    // The group boxes go first: the controls inside them draw over their fill.
     SetPortWindowPort(fWindowRef);
     const Rect r = ContentRect(fWindowRef);
     Str255 title;
@@ -191,6 +188,10 @@ void TFileExclusionDialog::Draw()
     GetIndString(title, kFileExStringsId, kTypesGroupTitle);
     DrawLabelledGroupBox(&types, title);
     DrawToleranceBox();
+    TManualDialog::Draw();
+    fTypeList->Draw();
+    fPrefixField->Draw();
+    fSuffixField->Draw();
 }
 
 void TFileExclusionDialog::DrawToleranceBox()

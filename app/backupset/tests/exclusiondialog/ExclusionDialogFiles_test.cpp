@@ -2,6 +2,7 @@
 // by the test, a file dropped on the list) and the labels sub-dialog.
 #include "ExclusionDialogFixture.h"
 
+#include "controls/UserItems.h"
 #include "exclusion/TFileExAddButton.h"
 #include "exclusion/TFileExCancelButton.h"
 #include "exclusion/TFileExIgnoreMLDocsCheck.h"
@@ -189,6 +190,42 @@ TEST_F(LabelsDialogTest, CancelChangesNothing)
     EXPECT_EQ(answers.values.size(), 8u) << "the sub-dialog was shown";
     EXPECT_EQ(Labels(), (std::vector<int>(8, 0)));
     EXPECT_FALSE(fSet->isDirty);
+}
+
+} // namespace
+
+namespace {
+
+QString ImagePath(const char* name)
+{
+    return QString::fromStdString((testsupport::SourceDir() / "docs" / "images" / name).string());
+}
+
+// The pictures of the dialog and its sub-dialog in the documentation.
+TEST_F(LabelsDialogTest, PicturesForTheDocumentation)
+{
+    SetTypes({"APPL", "MrLf", "TEXT", "JPEG"});
+    SetText(fSet->excludedNamePrefix, "~");
+    SetText(fSet->excludedNameSuffix, ".tmp");
+    fSet->ignoreInvisibleItems = true;
+    fSet->dateTolerance = 60;
+    Open();
+    ClickRow(2);
+    fDialog->Draw();
+    EXPECT_TRUE(toolbox::testing::SaveWindowImage(fDialog->fWindowRef, ImagePath("exclusion-dialog.png")));
+
+    (*fSet->excludedLabels)[2] = 1;
+    bool saved = false;
+    toolbox::testing::SetModalDialogHook([&saved](const toolbox::testing::ModalDialogInfo& info) {
+        if (info.resourceID == kFileExLabelsDialogId && info.call == 1) {
+            DrawDialog(info.dialog);
+            DrawUserItemsOf(info.dialog);
+            saved = toolbox::testing::SaveWindowImage(info.window, ImagePath("exclusion-labels.png"));
+        }
+        return DialogItemIndex(2);
+    });
+    Click(fDialog->fLabelsButton->fControlRef);
+    EXPECT_TRUE(saved);
 }
 
 } // namespace
