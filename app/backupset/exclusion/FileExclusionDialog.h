@@ -15,3 +15,17 @@ TFileExclusionDialog* FindFileExclusionDialog();
 Boolean FileExclusionFieldActive();
 // That field has a non-empty selection.
 Boolean FileExclusionFieldHasSelection();
+
+// The Edit menu's items that act on the dialog's focused field.
+enum : SInt16 {
+    kEditCutItem = 3,
+    kEditCopyItem = 4,
+    kEditPasteItem = 5,
+    kEditClearItem = 6,
+};
+// Performs Edit item 3 to 6 on the open dialog's focused field; false when there is no dialog.
+Boolean DoFileExclusionEditCommand(SInt16 item);
+// Whether the Edit item may be chosen now: Cut, Copy and Clear when the focused field has a
+// selection, Paste when the clipboard holds text; none without the dialog or while its list has
+// the focus.
+Boolean FileExclusionEditItemEnabled(SInt16 item);

@@ -5,6 +5,7 @@
 
 #include "application/ApplicationGlobals.h"
 #include "application/TEventLoop.h"
+#include "drawing/ScrapHelpers.h"
 #include "drawing/VersionResource.h"
 #include "errors/BusyCursor.h"
 #include "errors/CheckError.h"
@@ -22,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/Memory.h"
 #include "platform/QuickDraw.h"
+#include "platform/Scrap.h"
 #include "platform/Resources.h"
 #include "windows/WindowLayering.h"
 
@@ -226,4 +228,35 @@ Boolean FileExclusionFieldHasSelection()
     TFileExclusionDialog* dialog = FindFileExclusionDialog();
     TFileExTextEdit* field = dialog ? dialog->FocusedField() : nullptr;
     return field && field->HasSelection();
+}
+
+Boolean FileExclusionEditItemEnabled(SInt16 item)
+{
+    if (!FileExclusionFieldActive())
+        return false;
+    switch (item) {
+    case kEditCutItem:
+    case kEditCopyItem:
+    case kEditClearItem:
+        return FileExclusionFieldHasSelection();
+    case kEditPasteItem:
+        return ScrapHasFlavor(kScrapFlavorTypeText);
+    default:
+        return false;
+    }
+}
+
+Boolean DoFileExclusionEditCommand(SInt16 item)
+{
+    TFileExclusionDialog* dialog = FindFileExclusionDialog();
+    if (!dialog)
+        return false;
+    switch (item) {
+    case kEditCutItem: dialog->CutText(); break;
+    case kEditCopyItem: dialog->CopyText(); break;
+    case kEditPasteItem: dialog->PasteText(); break;
+    case kEditClearItem: dialog->ClearText(); break;
+    default: return false;
+    }
+    return true;
 }
