@@ -29,3 +29,6 @@ Boolean DoFileExclusionEditCommand(SInt16 item);
 // selection, Paste when the clipboard holds text; none without the dialog or while its list has
 // the focus.
 Boolean FileExclusionEditItemEnabled(SInt16 item);
+// Closes, without storing anything, every exclusion dialog open on the set: called when the
+// set's window goes away, so that no dialog is left editing a freed set.
+void CloseFileExclusionDialogsOf(const TMirrorlaneFile* set);

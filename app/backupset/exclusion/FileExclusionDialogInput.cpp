@@ -260,3 +260,16 @@ Boolean DoFileExclusionEditCommand(SInt16 item)
     }
     return true;
 }
+
+void CloseFileExclusionDialogsOf(const TMirrorlaneFile* set)
+{
+    WindowRef window = GetWindowList();
+    while (window) {
+        WindowRef next = GetNextWindow(window);
+        TWindow* object = WindowObjectOf(window);
+        if (object && object->fWindowKind == kFileExclusionWindowKind && !IsPlatformDialog(window)
+            && static_cast<TFileExclusionDialog*>(object)->fSet == set)
+            object->Free();
+        window = next;
+    }
+}
