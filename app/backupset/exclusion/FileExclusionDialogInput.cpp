@@ -78,7 +78,10 @@ void HideModalPlaceholder(DialogRef dialog)
 Boolean TFileExclusionDialog::HandleClick(Point local, const EventRecord& event)
 {
     SetPortWindowPort(fWindowRef);
-    if (fTypeList->Contains(local)) {
+    // The list's area takes in its scroll bar, which the list itself tracks.
+    Rect listArea = fTypeList->fViewRect;
+    listArea.right = SInt16(listArea.right + kGrowBoxSize);
+    if (PtInRect(local, &listArea)) {
         SetFocus(kFocusTypeList);
         fTypeList->Click(local, event.modifiers);
     } else if (fPrefixField->Contains(local)) {

@@ -13,6 +13,7 @@
 #include "exclusion/TFileExCancelButton.h"
 #include "exclusion/TFileExRemoveButton.h"
 #include "exclusion/TTriggerPopUpMenu.h"
+#include "lists/TListScrollBar.h"
 
 using namespace exclusiontest;
 
@@ -235,6 +236,25 @@ TEST_F(ExclusionDialogTest, ClicksMoveTheFocusAndKeysFollowIt)
     Key('a');
     EXPECT_EQ(SelectedRow(), "APPL") << "keys go to the list again";
     EXPECT_EQ(FieldText(fDialog->fSuffixField), "z");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExclusionDialogTest, ClickOnTheListsScrollBarScrollsIt)
+{
+    SetTypes({"AAAA", "BBBB", "CCCC", "DDDD", "EEEE", "FFFF", "GGGG", "HHHH", "IIII", "JJJJ",
+        "KKKK", "LLLL"});
+    Open();
+    ASSERT_NE(fDialog->fTypeList->fVScrollBar, nullptr);
+    ControlRef bar = fDialog->fTypeList->fVScrollBar->fControlRef;
+    ASSERT_GT(GetControlMaximum(bar), 0) << "more rows than fit";
+    Rect bounds{};
+    GetControlBounds(bar, &bounds);
+    ClickAt(Point{SInt16(bounds.bottom - 4), SInt16((bounds.left + bounds.right) / 2)});
+    EXPECT_GT(GetControlValue(bar), 0) << "the down arrow scrolled the list";
+    EXPECT_EQ(fDialog->fFocus, kFocusTypeList);
 }
 
 } // namespace
