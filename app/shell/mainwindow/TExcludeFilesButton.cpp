@@ -1,10 +1,9 @@
 #include "mainwindow/TExcludeFilesButton.h"
 
-#include "platform/Events.h"
+#include "exclusion/FileExclusionDialog.h"
+#include "mainwindow/TMirrorlaneWindow.h"
 
-// The file exclusion dialog (resource 129) is not part of the program yet: the button says so
-// with a beep rather than doing nothing silently.
 void TExcludeFilesButton::Hit()
 {
-    SysBeep(1);
+    OpenFileExclusionDialog(static_cast<TMirrorlaneWindow*>(fWindow)->document);
 }

@@ -3,6 +3,7 @@
 #include "application/ApplicationGlobals.h"
 #include "application/MainWindowCalls.h"
 #include "drawing/VersionResource.h"
+#include "exclusion/FileExclusionDialog.h"
 #include "mainwindow/TChooseDestButton.h"
 #include "mainwindow/TChooseSourceButton.h"
 #include "mainwindow/TExcludeFilesButton.h"
@@ -91,6 +92,7 @@ void TMirrorlaneWindow::Free()
     SetWindowClosing(this);
     UnregisterRunWindow(this);
     if (document) {
+        CloseFileExclusionDialogsOf(document);
         document->Free();
         document = nullptr;
     }

@@ -7,6 +7,7 @@
 #include "drawing/VersionResource.h"
 #include "drawing/WebAddresses.h"
 #include "errors/CheckError.h"
+#include "exclusion/FileExclusionDialog.h"
 #include "mainwindow/TMirrorlaneWindow.h"
 #include "objects/ReportResult.h"
 #include "menus/CopyOptionsDialog.h"
@@ -85,6 +86,13 @@ void TMirrorlaneMenuBar::UpdateMenus()
     }
     for (SInt16 item : {1, 3, 4, 5, 6})
         DisableItem(kEditMenuId, item);
+    // The exclusion dialog is layered as a modal window, which disables the menus: its text
+    // fields need the Edit menu itself enabled to reach their commands.
+    if (FileExclusionFieldActive())
+        EnableItem(kEditMenuId, 0);
+    for (SInt16 item : {kEditCutItem, kEditCopyItem, kEditPasteItem, kEditClearItem})
+        if (FileExclusionEditItemEnabled(item))
+            EnableItem(kEditMenuId, item);
     UpdateSetMarks();
     if (fWindowMenu)
         fWindowMenu->Rebuild();
@@ -116,6 +124,7 @@ void TMirrorlaneMenuBar::DoCommand(SInt16 menu, SInt16 item)
     switch (menu) {
     case kApplicationMenuId: DoApplicationCommand(item); break;
     case kFileMenuId: DoFileCommand(item); break;
+    case kEditMenuId: DoFileExclusionEditCommand(item); break;
     case kSetOptionsMenuId: DoSetOptionsCommand(item); break;
     case kAliasMenuId: DoAliasCommand(item); break;
     case kWindowMenuId:

@@ -1,0 +1,8 @@
+#include "exclusion/TFileExCancelButton.h"
+
+#include "windows/TWindow.h"
+
+void TFileExCancelButton::Hit()
+{
+    fWindow->Free();
+}
