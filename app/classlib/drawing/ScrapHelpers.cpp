@@ -1,7 +1,5 @@
 #include "drawing/ScrapHelpers.h"
 
-#ifdef MIRRORLANE_HAS_SCRAP_MANAGER
-
 #include "errors/CheckError.h"
 #include "platform/Errors.h"
 #include "platform/Scrap.h"
@@ -30,5 +28,3 @@ Boolean ScrapHasFlavor(OSType flavor)
         return false;
     return CheckResult(OSErr(result)) == noErr;
 }
-
-#endif

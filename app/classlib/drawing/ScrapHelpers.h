@@ -4,10 +4,6 @@
 
 #include "platform/Types.h"
 
-#if __has_include("platform/Scrap.h")
-#define MIRRORLANE_HAS_SCRAP_MANAGER 1
-
 void ClearScrap();
 // Whether the current scrap has the flavour (its flags are read; errors go to CheckError).
 Boolean ScrapHasFlavor(OSType flavor);
-#endif
