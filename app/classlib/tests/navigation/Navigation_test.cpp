@@ -278,10 +278,13 @@ TEST_F(NavigationTest, AskSaveChangesNamesTheDocumentAndPassesTheAnswer)
         SInt16 context;
         SInt16 expected;
     };
-    for (const Case& c : {Case{kNavAskSaveChangesSave, kNavSaveChangesClosingDocument, kNavUserReplySave},
-             Case{kNavAskSaveChangesDontSave, kNavSaveChangesQuittingApplication, kNavUserReplyDontSave},
-             Case{kNavAskSaveChangesCancel, kNavSaveChangesClosingDocument, kNavUserReplyCancel},
-             Case{0, kNavSaveChangesClosingDocument, kNavUserReplyCancel}}) {
+    const Case cases[] = {
+        {kNavAskSaveChangesSave, kNavSaveChangesClosingDocument, kNavUserReplySave},
+        {kNavAskSaveChangesDontSave, kNavSaveChangesQuittingApplication, kNavUserReplyDontSave},
+        {kNavAskSaveChangesCancel, kNavSaveChangesClosingDocument, kNavUserReplyCancel},
+        {0, kNavSaveChangesClosingDocument, kNavUserReplyCancel},   // an unknown answer
+    };
+    for (const Case& c : cases) {
         fSaveAnswer = c.answer;
         EXPECT_EQ(fNav->AskSaveChanges(document, c.context), c.expected);
         const NavDialogRequest& asked = fRequests.back();

@@ -262,7 +262,8 @@ TEST_F(LayeredDragTest, DocumentWindowsMoveOnlyWhenInFrontOrWithTheCommandKey)
         const Rect before = ContentOf(dragged->fWindowRef);
         const Point press = TitleBarPoint(dragged->fWindowRef);
         ASSERT_EQ(FindWindow(press, nullptr), inDrag);
-        const Point release = c.outside ? Point{-3000, -3000} : Offset(press, c.release.h, c.release.v);
+        const Point release =
+            c.outside ? Point{-3000, -3000} : Offset(press, c.release.h, c.release.v);
 
         Press(press, release, c.keys);
         Pump();
