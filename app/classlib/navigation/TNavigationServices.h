@@ -1,14 +1,17 @@
-// The file, folder and volume choosers and the save-changes question. The library keeps one
-// instance, gNavigationServices, and remembers the last file chosen with GetFile as the place
-// where the next GetFile starts.
+// The file, folder and volume choosers and the save-changes question, on the platform's
+// Navigation Services. The library keeps one instance, gNavigationServices, and remembers the
+// last file chosen with GetFile as the place where the next GetFile starts.
 //
 // Every chooser leaves reply.chosen false (or returns false) when the user cancels or the item
-// cannot be used; errors go to CheckError. Callers put the menus in their modal state around
-// a chooser (a zero-size modal dialog shown with ShowWindowLayered).
+// cannot be used; errors go to CheckError. While a dialog is up, update events of the
+// application's windows go to the event loop so that they redraw under it. Callers put the
+// menus in their modal state around a chooser (a zero-size modal dialog shown with
+// ShowWindowLayered).
 #pragma once
 
 #include "objects/TObject.h"
 #include "platform/FilesTypes.h"
+#include "platform/Navigation.h"
 
 struct ChooserReply {
     Boolean chosen;
@@ -20,15 +23,12 @@ struct ChooserReply {
 // The reply of a save dialog, kept until the save is completed or abandoned.
 using NavSaveReply = void*;
 
-// AskSaveChanges: why the document is closing, and the answer.
+// AskSaveChanges: why the document is closing (kNavSaveChangesClosingDocument,
+// kNavSaveChangesQuittingApplication), and the answer.
 enum : SInt16 {
-    kNavSaveChangesClosingDocument = 1,
-    kNavSaveChangesQuittingApplication = 2,
-};
-enum : SInt16 {
-    kNavUserReplySave = 1,
-    kNavUserReplyCancel = 2,
-    kNavUserReplyDontSave = 3,
+    kNavUserReplySave = kNavAskSaveChangesSave,
+    kNavUserReplyCancel = kNavAskSaveChangesCancel,
+    kNavUserReplyDontSave = kNavAskSaveChangesDontSave,
 };
 
 // The string list of the choosers' default prompts, and the client name shown in questions.
@@ -51,8 +51,9 @@ public:
     // The file chosen becomes the remembered location.
     virtual Boolean GetFile(OSType creator, OSType fileType, ChooserReply& reply);
     // Save dialog proposing reply.spec's name in reply.spec's folder. On a choice reply gets
-    // chosen and the item specification, and *platformReply the dialog's reply, which the caller
-    // completes (CompleteSave) and releases (DisposeSaveReply); null otherwise.
+    // chosen and the item specification, and *platformReply the dialog's reply (a
+    // NavReplyRecord), which the caller completes (CompleteSave) and releases
+    // (DisposeSaveReply); null otherwise.
     virtual void PutFile(OSType creator, OSType fileType, ChooserReply& reply,
         NavSaveReply* platformReply);
     // Tells the dialog's reply that the file chosen with PutFile has been written.
@@ -79,6 +80,7 @@ private:
     Boolean ChooseOneFile(ConstStr255Param prompt, SInt16 defaultPrompt, OSType fileType,
         ChooserReply& reply);
     Boolean ChooseAnyVolume(SInt16 promptIndex, Boolean networkOnly, SInt16* volume);
+    Boolean Report(OSErr result);
 };
 
 extern TNavigationServices* gNavigationServices;

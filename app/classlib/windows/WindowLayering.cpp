@@ -42,6 +42,28 @@ void SetActive(WindowRef window, Boolean active)
     }
 }
 
+// Follows the mouse with the window's outline; the distance dragged as DragGrayRgn gives it.
+// DragGrayRgn works in the current port's coordinates, so the start point and the bounds (global)
+// are moved into those of the window's port for the drag. The desktop's compositor owns the
+// screen here and the outline is not drawn, so no port covering the desktop is needed.
+SInt32 DragOutline(WindowRef window, Point start, const Rect& bounds)
+{
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPortWindowPort(window);
+    Point local = start;
+    GlobalToLocal(&local);
+    Rect limit = bounds;
+    OffsetRect(&limit, SInt16(local.h - start.h), SInt16(local.v - start.v));
+    RgnHandle outline = NewRgn();
+    GetWindowRegion(window, kWindowStructureRgn, outline);
+    OffsetRgn(outline, SInt16(local.h - start.h), SInt16(local.v - start.v));
+    const SInt32 moved = DragGrayRgn(outline, local, &limit, &limit, 0, nullptr);
+    DisposeRgn(outline);
+    SetPort(saved);
+    return moved;
+}
+
 } // namespace
 
 TWindow* WindowObjectOf(WindowRef window)
@@ -259,10 +281,7 @@ void DragWindowLayered(WindowRef window, Point start, const Rect& bounds)
         return;
     }
     // The outline moves; the window follows without coming in front of the palettes.
-    RgnHandle outline = NewRgn();
-    GetWindowRegion(window, kWindowStructureRgn, outline);
-    const SInt32 moved = DragGrayRgn(outline, start, &bounds, &bounds, 0, nullptr);
-    DisposeRgn(outline);
+    const SInt32 moved = DragOutline(window, start, bounds);
     const auto dv = SInt16(UInt32(moved) >> 16);
     const auto dh = SInt16(UInt32(moved) & 0xFFFF);
     if (dv == kDragOutside || dh == kDragOutside)

@@ -8,6 +8,7 @@
 #include "platform/Events.h"
 #include "platform/FilesTypes.h"
 #include "platform/Memory.h"
+#include "platform/QuickDraw.h"
 #include "platform/Types.h"
 
 using NavDialogOptionFlags = UInt32;
@@ -113,7 +114,25 @@ struct NavFileOrFolderInfo {
     OSType fileCreator;   // files only
 };
 
-struct NavCBRec;
+// What an event routine is told. With kNavCBEvent, eventData.eventDataParms.event is an event
+// of the application's own windows (update events) that arrived while the dialog is up.
+union NavEventDataInfo {
+    EventRecord* event;
+    void* param;
+};
+struct NavEventData {
+    NavEventDataInfo eventDataParms;
+    SInt16 itemHit;
+};
+struct NavCBRec {
+    UInt16 version;
+    void* context;
+    WindowRef window;
+    Rect customRect;
+    Rect previewRect;
+    NavEventData eventData;
+    UInt32 userAction;
+};
 using NavCBRecPtr = NavCBRec*;
 
 using NavEventProcPtr = void (*)(NavEventCallbackMessage message, NavCBRecPtr params, void* callBackUD);
@@ -142,6 +161,8 @@ OSErr NavGetDefaultDialogOptions(NavDialogOptions* dialogOptions);
 
 // Every chooser returns noErr with validRecord false when the user cancels. `defaultLocation`
 // (a typeFSS descriptor, or null) names the folder the dialog starts in, or an item in it.
+// `eventProc`, when given, gets kNavCBEvent with each update event of the application's windows
+// while the dialog is up (first as it opens), so that the caller can redraw them.
 OSErr NavGetFile(AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOptions* dialogOptions,
     NavEventUPP eventProc, NavPreviewUPP previewProc, NavObjectFilterUPP filterProc,
     NavTypeListHandle typeList, void* callBackUD);

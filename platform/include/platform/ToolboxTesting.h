@@ -27,7 +27,12 @@ void SetScreens(const std::vector<QRect>& bounds, int menuBarHeight);
 void SetMouse(Point global);
 void SetButton(bool down);
 void SetModifiers(UInt16 modifiers);
-// Releases every key and the button and empties the queue and the pending window events.
+// Ends the next mouse-tracking loop of the Window Manager (DragWindow, DragGrayRgn, GrowWindow,
+// TrackBox, TrackGoAway) that starts while the button is held: the mouse moves to `releaseAt`
+// and the button comes up, as a person's drag would end there.
+void PlanMouseRelease(Point releaseAt);
+// Releases every key and the button, forgets a planned release, and empties the queue and the
+// pending window events.
 void ResetInput();
 
 } // namespace toolbox::testing

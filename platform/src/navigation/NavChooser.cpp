@@ -1,5 +1,6 @@
 #include "NavChooser.h"
 
+#include "NavEventPump.h"
 #include "NavFileDialog.h"
 #include "NavHookStore.h"
 
@@ -88,6 +89,7 @@ OSErr NavChooser::Run(NavReplyRecord* reply)
 
 QStringList NavChooser::Ask() const
 {
+    NavEventPump pump(fEventRoutine, fCallBackUD);
     const toolbox::testing::NavDialogHook& hook = InstalledHook();
     if (!hook)
         return AskWithDialog();

@@ -18,6 +18,12 @@ public:
     NavChooser(Kind kind, const NavDialogOptions* options, const AEDesc* defaultLocation);
 
     void SetCheck(const ItemCheck& check) { fCheck = check; }
+    // The caller's event routine, told of update events while the dialog is up.
+    void SetEventRoutine(NavEventUPP routine, void* callBackUD)
+    {
+        fEventRoutine = routine;
+        fCallBackUD = callBackUD;
+    }
     // Shows the dialog and fills the reply: noErr with validRecord false when cancelled.
     OSErr Run(NavReplyRecord* reply);
 
@@ -37,6 +43,8 @@ private:
     bool fMultiple = false;
     bool fShowHidden = false;
     ItemCheck fCheck;
+    NavEventUPP fEventRoutine = nullptr;
+    void* fCallBackUD = nullptr;
 };
 
 } // namespace navigation

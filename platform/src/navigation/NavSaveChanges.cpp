@@ -1,5 +1,6 @@
 #include "NavSaveChanges.h"
 
+#include "NavEventPump.h"
 #include "NavHookStore.h"
 
 #include "platform/UnicodeText.h"
@@ -35,6 +36,7 @@ QString NavSaveChanges::Question() const
 
 NavAskSaveChangesResult NavSaveChanges::Ask() const
 {
+    NavEventPump pump(fEventRoutine, fCallBackUD);
     const toolbox::testing::NavDialogHook& hook = InstalledHook();
     if (!hook)
         return AskWithMessageBox();

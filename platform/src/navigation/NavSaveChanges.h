@@ -12,6 +12,12 @@ class NavSaveChanges {
 public:
     NavSaveChanges(const NavDialogOptions* options, NavAskSaveChangesAction action);
 
+    // The caller's event routine, told of update events while the question is up.
+    void SetEventRoutine(NavEventUPP routine, void* callBackUD)
+    {
+        fEventRoutine = routine;
+        fCallBackUD = callBackUD;
+    }
     QString Question() const;
     NavAskSaveChangesResult Ask() const;
 
@@ -21,6 +27,8 @@ private:
     QString fClientName;
     QString fDocumentName;
     NavAskSaveChangesAction fAction;
+    NavEventUPP fEventRoutine = nullptr;
+    void* fCallBackUD = nullptr;
 };
 
 } // namespace navigation

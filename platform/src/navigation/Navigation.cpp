@@ -19,7 +19,7 @@ namespace {
 bool gNavLoaded = false;
 
 OSErr RunChooser(Kind kind, const AEDesc* location, NavReplyRecord* reply,
-    const NavDialogOptions* options, const navigation::ItemCheck& check)
+    const NavDialogOptions* options, const navigation::ItemCheck& check, NavEventUPP eventProc)
 {
     if (!reply)
         return paramErr;
@@ -30,13 +30,14 @@ OSErr RunChooser(Kind kind, const AEDesc* location, NavReplyRecord* reply,
         return kNavInvalidSystemConfigErr;
     NavChooser chooser(kind, options, location);
     chooser.SetCheck(check);
+    chooser.SetEventRoutine(eventProc, check.callBackUD);
     return chooser.Run(reply);
 }
 
 } // namespace
 
-// The event routine is accepted but never called: a Qt modal dialog keeps the application's
-// own windows painting, which was the routine's only use.
+// The event routine is told of the update events of the application's windows while a dialog
+// is up (NavEventPump); preview routines are never called.
 NavEventUPP NewNavEventUPP(NavEventProcPtr proc) { return proc; }
 void DisposeNavEventUPP(NavEventUPP) {}
 NavPreviewUPP NewNavPreviewUPP(NavPreviewProcPtr proc) { return proc; }
@@ -79,50 +80,55 @@ OSErr NavGetDefaultDialogOptions(NavDialogOptions* dialogOptions)
 }
 
 OSErr NavGetFile(AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOptions* dialogOptions,
-    NavEventUPP, NavPreviewUPP, NavObjectFilterUPP filterProc, NavTypeListHandle typeList,
-    void* callBackUD)
+    NavEventUPP eventProc, NavPreviewUPP, NavObjectFilterUPP filterProc,
+    NavTypeListHandle typeList, void* callBackUD)
 {
     return RunChooser(Kind::GetFile, defaultLocation, reply, dialogOptions,
-        {typeList, filterProc, callBackUD});
+        {typeList, filterProc, callBackUD}, eventProc);
 }
 
 OSErr NavChooseFile(AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOptions* dialogOptions,
-    NavEventUPP, NavPreviewUPP, NavObjectFilterUPP filterProc, NavTypeListHandle typeList,
-    void* callBackUD)
+    NavEventUPP eventProc, NavPreviewUPP, NavObjectFilterUPP filterProc,
+    NavTypeListHandle typeList, void* callBackUD)
 {
     return RunChooser(Kind::ChooseFile, defaultLocation, reply, dialogOptions,
-        {typeList, filterProc, callBackUD});
+        {typeList, filterProc, callBackUD}, eventProc);
 }
 
 OSErr NavPutFile(AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOptions* dialogOptions,
-    NavEventUPP, OSType, OSType, void*)
+    NavEventUPP eventProc, OSType, OSType, void* callBackUD)
 {
-    return RunChooser(Kind::PutFile, defaultLocation, reply, dialogOptions, {});
+    return RunChooser(Kind::PutFile, defaultLocation, reply, dialogOptions,
+        {nullptr, nullptr, callBackUD}, eventProc);
 }
 
 OSErr NavChooseFolder(AEDesc* defaultLocation, NavReplyRecord* reply,
-    NavDialogOptions* dialogOptions, NavEventUPP, NavObjectFilterUPP filterProc, void* callBackUD)
+    NavDialogOptions* dialogOptions, NavEventUPP eventProc, NavObjectFilterUPP filterProc,
+    void* callBackUD)
 {
     return RunChooser(Kind::ChooseFolder, defaultLocation, reply, dialogOptions,
-        {nullptr, filterProc, callBackUD});
+        {nullptr, filterProc, callBackUD}, eventProc);
 }
 
 OSErr NavChooseVolume(AEDesc* defaultSelection, NavReplyRecord* reply,
-    NavDialogOptions* dialogOptions, NavEventUPP, NavObjectFilterUPP filterProc, void* callBackUD)
+    NavDialogOptions* dialogOptions, NavEventUPP eventProc, NavObjectFilterUPP filterProc,
+    void* callBackUD)
 {
     return RunChooser(Kind::ChooseVolume, defaultSelection, reply, dialogOptions,
-        {nullptr, filterProc, callBackUD});
+        {nullptr, filterProc, callBackUD}, eventProc);
 }
 
 OSErr NavAskSaveChanges(NavDialogOptions* dialogOptions, NavAskSaveChangesAction action,
-    NavAskSaveChangesResult* reply, NavEventUPP, void*)
+    NavAskSaveChangesResult* reply, NavEventUPP eventProc, void* callBackUD)
 {
     if (!reply)
         return paramErr;
     *reply = kNavAskSaveChangesCancel;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return kNavInvalidSystemConfigErr;
-    *reply = navigation::NavSaveChanges(dialogOptions, action).Ask();
+    navigation::NavSaveChanges question(dialogOptions, action);
+    question.SetEventRoutine(eventProc, callBackUD);
+    *reply = question.Ask();
     return noErr;
 }
 

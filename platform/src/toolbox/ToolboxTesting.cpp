@@ -5,6 +5,7 @@
 #include "toolbox/events/EventQueue.h"
 #include "toolbox/events/InputState.h"
 #include "toolbox/windows/ScreenList.h"
+#include "toolbox/windows/TrackingPlan.h"
 #include "toolbox/windows/WindowList.h"
 #include "toolbox/windows/WindowWidget.h"
 
@@ -51,8 +52,14 @@ void SetModifiers(UInt16 modifiers)
     InputState::Shared().SetModifiers(EventModifiers(modifiers & ~btnState));
 }
 
+void PlanMouseRelease(Point releaseAt)
+{
+    TrackingPlan::Set(releaseAt);
+}
+
 void ResetInput()
 {
+    TrackingPlan::Clear();
     InputState::Shared().ReleaseAllKeys();
     InputState::Shared().SetButton(false);
     EventQueue::Shared().Flush(everyEvent, 0);

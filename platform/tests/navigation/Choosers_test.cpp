@@ -2,6 +2,9 @@
 // what its reply holds and where it starts.
 #include "NavFixture.h"
 
+#include "platform/Events.h"
+#include "platform/Windows.h"
+
 using namespace navtest;
 
 namespace {
@@ -275,6 +278,58 @@ TEST_F(NavTest, NullReplyIsAParameterError)
     EXPECT_EQ(NavGetFile(nullptr, nullptr, &fOptions, nullptr, nullptr, nullptr, nullptr, nullptr), paramErr);
     EXPECT_EQ(NavAskSaveChanges(&fOptions, kNavSaveChangesClosingDocument, nullptr, nullptr, nullptr), paramErr);
     EXPECT_EQ(NavDisposeReply(nullptr), paramErr);
+}
+
+} // namespace
+
+namespace {
+
+struct SeenUpdates {
+    std::vector<WindowRef> windows;
+    bool redraw = true;
+};
+
+// Records each update event and, unless told not to, redraws the window as a caller would.
+void RecordUpdates(NavEventCallbackMessage message, NavCBRecPtr params, void* seen)
+{
+    ASSERT_EQ(message, kNavCBEvent);
+    const EventRecord* event = params->eventData.eventDataParms.event;
+    ASSERT_EQ(event->what, updateEvt);
+    auto* record = static_cast<SeenUpdates*>(seen);
+    auto* window = reinterpret_cast<WindowRef>(event->message);
+    record->windows.push_back(window);
+    if (record->redraw) {
+        BeginUpdate(window);
+        EndUpdate(window);
+    }
+}
+
+TEST_F(NavTest, TheEventRoutineIsToldOfEachWindowNeedingAnUpdate)
+{
+    const Rect bounds{100, 100, 200, 300};
+    WindowRef window = NewCWindow(nullptr, &bounds, reinterpret_cast<const unsigned char*>("\1W"),
+        true, documentProc, kFirstWindowOfClass, false, nullptr);
+    for (bool redraw : {true, false}) {
+        SCOPED_TRACE(redraw ? "redrawn" : "left alone");
+        EventRecord event{};
+        while (GetNextEvent(everyEvent, &event)) {
+            if (event.what == updateEvt) {
+                BeginUpdate(window);
+                EndUpdate(window);
+            }
+        }
+        const Rect all{0, 0, 100, 200};
+        InvalWindowRect(window, &all);
+        SeenUpdates seen;
+        seen.redraw = redraw;
+        Answer({});
+        ASSERT_EQ(NavChooseFolder(nullptr, &fReply, &fOptions, NewNavEventUPP(RecordUpdates),
+                      nullptr, &seen), noErr);
+        // Once, even when the routine leaves the window in need of an update.
+        EXPECT_EQ(seen.windows, std::vector<WindowRef>{window});
+        EXPECT_EQ(bool(EventAvail(updateMask, &event)), !redraw);
+    }
+    DisposeWindow(window);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <vector>
@@ -185,7 +186,7 @@ TEST_F(WindowManagerTest, FindWindowNamesThePartUnderThePoint)
         {{150, 120}, inContent},
         {{85, 150}, inDrag},
         {{SInt16(close.top + 2), SInt16(close.left + 2)}, inGoAway},
-        {{SInt16(zoom.top + 2), SInt16(zoom.left + 2)}, inZoomIn},
+        {{SInt16(zoom.top + 2), SInt16(zoom.left + 2)}, inZoomOut},
         {{198, 248}, inGrow},
         {{300, 400}, inDesk},
     };
@@ -357,6 +358,60 @@ TEST_F(WindowManagerTest, ZoomGoesBetweenUserAndStandardStates)
     GetWindowBounds(w, kWindowContentRgn, &content);
     EXPECT_EQ(content.left, 10);
     EXPECT_EQ(content.right, 210);
+}
+
+TEST_F(WindowManagerTest, ANewWindowZoomsOutToTheMainScreen)
+{
+    toolbox::testing::SetScreens({QRect(0, 0, 1024, 768), QRect(1024, 0, 800, 600)}, 22);
+    WindowRef w = Make(10, 50, true, zoomDocProc);
+    Rect standard{};
+    ASSERT_TRUE(GetWindowStandardState(w, &standard));
+    // The usable 1024 x 746 below the band, 3 pixels in, with room for the title bar.
+    EXPECT_EQ(standard.left, 3);
+    EXPECT_EQ(standard.top, 22 + 3 + 22);
+    EXPECT_EQ(standard.right, 1021);
+    EXPECT_EQ(standard.bottom, 765);
+    EXPECT_FALSE(IsWindowInStandardState(w, nullptr, nullptr));
+    Rect zoom{};
+    GetWindowBounds(w, kWindowZoomBoxRgn, &zoom);
+    EXPECT_EQ(FindWindow(Point{SInt16(zoom.top + 2), SInt16(zoom.left + 2)}, nullptr), inZoomOut);
+    toolbox::testing::SetScreens({}, 0);
+}
+
+TEST_F(WindowManagerTest, TrackingEndsWhereThePlannedReleaseIs)
+{
+    WindowRef w = Make(50, 100, true, zoomDocProc);
+    Rect zoom{};
+    GetWindowBounds(w, kWindowZoomBoxRgn, &zoom);
+    const Point inBox{SInt16(zoom.top + 2), SInt16(zoom.left + 2)};
+    const Rect limit{0, 0, 1000, 1000};
+    struct Case {
+        const char* what;
+        Point release;
+        bool confirmed;
+        SInt32 moved;
+    } cases[] = {
+        {"released in the box", inBox, true, 0},
+        {"released beside it", Point{SInt16(inBox.v + 40), SInt16(inBox.h - 30)}, false,
+            SInt32((40 << 16) | UInt16(-30))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        toolbox::testing::SetButton(true);
+        toolbox::testing::PlanMouseRelease(c.release);
+        EXPECT_EQ(bool(TrackBox(w, inBox, inZoomOut)), c.confirmed);
+        EXPECT_FALSE(StillDown());
+        // DragGrayRgn starts from a point of the current port; the distance does not depend
+        // on the port.
+        SetPortWindowPort(w);
+        Point start = inBox;
+        GlobalToLocal(&start);
+        Rect localLimit = limit;
+        OffsetRect(&localLimit, SInt16(start.h - inBox.h), SInt16(start.v - inBox.v));
+        toolbox::testing::SetButton(true);
+        toolbox::testing::PlanMouseRelease(c.release);
+        EXPECT_EQ(DragGrayRgn(nullptr, start, &localLimit, &localLimit, 0, nullptr), c.moved);
+    }
 }
 
 TEST_F(WindowManagerTest, DragWindowSelectsUnlessTheCommandKeyIsDown)

@@ -1,20 +1,25 @@
-// The choosers and the save-changes question: what each dialog is asked to show (start folder,
-// selection, types, prompt) and what a choice or a cancel leaves in the reply. The dialogs are
-// answered by the test hook, and once each by clicking a real Qt dialog.
+// The choosers and the save-changes question on the platform's Navigation Services: what each
+// dialog is asked to show (start folder, selection, prompt), which answers it accepts, and what
+// a choice or a cancel leaves in the reply. The dialogs are answered by the platform's test
+// hook, and once each by clicking a real Qt dialog.
 #include "../support/WindowFixtures.h"
 
-#include "navigation/NavigationTesting.h"
 #include "navigation/TNavigationServices.h"
+#include "platform/NavigationTesting.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QAbstractButton>
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 
 using namespace classlibtest;
+using toolbox::testing::NavDialogAnswer;
+using toolbox::testing::NavDialogKind;
+using toolbox::testing::NavDialogRequest;
 
 namespace {
 
@@ -27,6 +32,33 @@ std::vector<ResourceSpec> NavigationResources()
     return r;
 }
 
+// Runs `act` on the modal dialog once it is up (the chooser may turn the event loop before it
+// opens the dialog).
+void WhenModalUp(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+
+class TDrawCounting : public TWindow {
+public:
+    void Draw() override
+    {
+        ++fDraws;
+        TWindow::Draw();
+    }
+    int fDraws = 0;
+};
+
 class NavigationTest : public LibraryTest {
 protected:
     void SetUp() override
@@ -35,12 +67,12 @@ protected:
         TNavigationServices::ForgetRememberedLocation();
         fNav = new TNavigationServices;
         fNav->Init();
-        SetNavDialogHook([this](const NavDialogRequest& request) {
+        toolbox::testing::SetNavDialogHook([this](const NavDialogRequest& request) {
             fRequests.push_back(request);
             NavDialogAnswer answer;
-            answer.chosen = !fAnswerPath.empty();
-            answer.path = fAnswerPath.string();
-            answer.reply = fReply;
+            if (!fAnswerPath.empty())
+                answer.paths = {QString::fromStdString(fAnswerPath.string())};
+            answer.saveAnswer = fSaveAnswer;
             return answer;
         });
         fFolder = fDir.Path() / "Sets";
@@ -52,7 +84,7 @@ protected:
     }
     void TearDown() override
     {
-        SetNavDialogHook({});
+        toolbox::testing::SetNavDialogHook({});
         fNav->Free();
         LibraryTest::TearDown();
     }
@@ -71,13 +103,17 @@ protected:
         EXPECT_EQ(actual.parID, expected.parID);
         EXPECT_EQ(Text(actual.name), Text(expected.name));
     }
+    static std::filesystem::path PathOf(const QString& path)
+    {
+        return std::filesystem::path(path.toStdString());
+    }
 
     AppResources fNavResources{NavigationResources()};
     testsupport::TempDir fDir;
     TNavigationServices* fNav = nullptr;
     std::vector<NavDialogRequest> fRequests;
     std::filesystem::path fAnswerPath;
-    SInt16 fReply = 0;
+    NavAskSaveChangesResult fSaveAnswer = kNavAskSaveChangesCancel;
     std::filesystem::path fFolder, fSet, fText;
 };
 
@@ -88,7 +124,8 @@ TEST_F(NavigationTest, GetFileStartsWhereThePreviousFileWasChosen)
     EXPECT_TRUE(fNav->GetFile(0, FOUR_CHAR("MrLs"), reply));
     EXPECT_TRUE(reply.chosen);
     ExpectSpec(reply.spec, fSet);
-    EXPECT_EQ(fRequests[0].types, std::vector<OSType>{FOUR_CHAR("MrLs")});
+    EXPECT_EQ(fRequests[0].kind, NavDialogKind::GetFile);
+    EXPECT_FALSE(fRequests[0].multipleItems);
 
     fAnswerPath.clear();   // cancelled: the remembered place stays
     EXPECT_FALSE(fNav->GetFile(0, FOUR_CHAR("MrLs"), reply));
@@ -96,26 +133,54 @@ TEST_F(NavigationTest, GetFileStartsWhereThePreviousFileWasChosen)
     fNav->GetFile(0, FOUR_CHAR("MrLs"), reply);
     ASSERT_EQ(fRequests.size(), 3u);
     for (size_t i : {1u, 2u}) {
-        EXPECT_EQ(std::filesystem::path(fRequests[i].location), fFolder);
-        EXPECT_EQ(fRequests[i].selection, "daily.mlset");
+        EXPECT_EQ(PathOf(fRequests[i].startFolder), fFolder);
+        EXPECT_EQ(fRequests[i].selectedName, "daily.mlset");
     }
 }
 
 TEST_F(NavigationTest, ChoosersRefuseItemsOfTheWrongKind)
 {
-    ChooserReply reply{};
-    fAnswerPath = fText;   // not of the type asked for
-    EXPECT_FALSE(fNav->GetFile(0, FOUR_CHAR("MrLs"), reply));
-    EXPECT_FALSE(reply.chosen);
-    fAnswerPath = fFolder;   // a folder is no file
-    fNav->ChooseFileFiltered(nullptr, reply);
-    EXPECT_FALSE(reply.chosen);
-    fAnswerPath = fText;   // a file is no folder
-    fNav->ChooseFolder(nullptr, reply);
-    EXPECT_FALSE(reply.chosen);
-    SInt16 volume = 0;
-    fAnswerPath = fFolder;   // a local folder is on no server
-    EXPECT_FALSE(fNav->ChooseNetworkVolume(&volume));
+    struct Case {
+        const char* what;
+        std::filesystem::path answer;
+        std::function<bool(TNavigationServices*)> choose;
+    } cases[] = {
+        {"a file of another type", fText,
+            [](TNavigationServices* nav) {
+                ChooserReply reply{};
+                return nav->GetFile(0, FOUR_CHAR("MrLs"), reply) || reply.chosen;
+            }},
+        {"a folder for a file", fFolder,
+            [](TNavigationServices* nav) {
+                ChooserReply reply{};
+                nav->ChooseFileFiltered(nullptr, reply);
+                return bool(reply.chosen);
+            }},
+        {"a document for an application", fText,
+            [](TNavigationServices* nav) {
+                ChooserReply reply{};
+                nav->ChooseApplication(nullptr, reply);
+                return bool(reply.chosen);
+            }},
+        {"a file for a folder", fText,
+            [](TNavigationServices* nav) {
+                ChooserReply reply{};
+                nav->ChooseFolder(nullptr, reply);
+                return reply.chosen || reply.isFolder;
+            }},
+        {"a local folder for a server volume", fFolder,
+            [](TNavigationServices* nav) {
+                SInt16 volume = 0;
+                return bool(nav->ChooseNetworkVolume(&volume));
+            }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fAnswerPath = c.answer;
+        EXPECT_FALSE(c.choose(fNav));
+    }
+    EXPECT_EQ(fRequests.size(), std::size(cases));
+    EXPECT_TRUE(fDialogsShown.empty());   // a refusal is a cancel, not an error
 }
 
 TEST_F(NavigationTest, ChooseFileTakesTheDefaultPromptsAndTypes)
@@ -125,17 +190,21 @@ TEST_F(NavigationTest, ChooseFileTakesTheDefaultPromptsAndTypes)
     fNav->ChooseFile(nullptr, FOUR_CHAR("TEXT"), reply);
     EXPECT_TRUE(reply.chosen);
     ExpectSpec(reply.spec, fText);
-    fNav->ChooseFile(reinterpret_cast<ConstStr255Param>("\x0APick a log"), 0, reply);
+    fAnswerPath = fSet;
+    fNav->ChooseFile(reinterpret_cast<ConstStr255Param>("\x0APick a log"), FOUR_CHAR("TEXT"),
+        reply);
+    EXPECT_FALSE(reply.chosen);
+    fNav->ChooseFile(nullptr, 0, reply);   // no type: any file
+    EXPECT_TRUE(reply.chosen);
+    ExpectSpec(reply.spec, fSet);
     fAnswerPath.clear();
     fNav->ChooseApplication(nullptr, reply);
     EXPECT_FALSE(reply.chosen);
-    ASSERT_EQ(fRequests.size(), 3u);
-    EXPECT_EQ(fRequests[0].prompt, "Choose a file");
-    EXPECT_EQ(fRequests[0].types, std::vector<OSType>{FOUR_CHAR("TEXT")});
-    EXPECT_EQ(fRequests[1].prompt, "Pick a log");
-    EXPECT_TRUE(fRequests[1].types.empty());
-    EXPECT_EQ(fRequests[2].prompt, "Choose an application");
-    EXPECT_EQ(fRequests[2].types, std::vector<OSType>{FOUR_CHAR("APPL")});
+    ASSERT_EQ(fRequests.size(), 4u);
+    EXPECT_EQ(fRequests[0].kind, NavDialogKind::ChooseFile);
+    EXPECT_EQ(fRequests[0].message, "Choose a file");
+    EXPECT_EQ(fRequests[1].message, "Pick a log");
+    EXPECT_EQ(fRequests[3].message, "Choose an application");
 }
 
 TEST_F(NavigationTest, ChooseFolderStartsAtTheReplysFolderAndReportsIt)
@@ -145,9 +214,11 @@ TEST_F(NavigationTest, ChooseFolderStartsAtTheReplysFolderAndReportsIt)
     fAnswerPath = fFolder;
     fNav->ChooseFolder(nullptr, reply);
     ASSERT_EQ(fRequests.size(), 1u);
-    EXPECT_EQ(fRequests[0].prompt, "Choose a folder");
-    EXPECT_EQ(std::filesystem::path(fRequests[0].location), fDir.Path());
-    EXPECT_EQ(fRequests[0].selection, "Sets");
+    EXPECT_EQ(fRequests[0].kind, NavDialogKind::ChooseFolder);
+    EXPECT_EQ(fRequests[0].message, "Choose a folder");
+    // An existing folder is shown selected in its parent.
+    EXPECT_EQ(PathOf(fRequests[0].startFolder), fDir.Path());
+    EXPECT_EQ(fRequests[0].selectedName, "Sets");
     EXPECT_TRUE(reply.chosen);
     EXPECT_TRUE(reply.isFolder);
     EXPECT_FALSE(reply.atVolumeTop);
@@ -167,14 +238,17 @@ TEST_F(NavigationTest, PutFileProposesTheNameAndHandsBackAReply)
     NavSaveReply saveReply = nullptr;
     fNav->PutFile(0, FOUR_CHAR("MrLs"), reply, &saveReply);
     ASSERT_EQ(fRequests.size(), 1u);
-    EXPECT_EQ(std::filesystem::path(fRequests[0].location), fFolder);
-    EXPECT_EQ(fRequests[0].selection, "daily.mlset");
+    EXPECT_EQ(fRequests[0].kind, NavDialogKind::PutFile);
+    EXPECT_EQ(PathOf(fRequests[0].startFolder), fFolder);
+    EXPECT_EQ(fRequests[0].selectedName, "daily.mlset");
     EXPECT_TRUE(reply.chosen);
     EXPECT_EQ(Text(reply.spec.name), "weekly.mlset");
     EXPECT_EQ(reply.spec.parID, SpecFor(fSet).parID);
     ASSERT_NE(saveReply, nullptr);
+    EXPECT_TRUE(static_cast<NavReplyRecord*>(saveReply)->validRecord);
     fNav->CompleteSave(saveReply);
     fNav->DisposeSaveReply(saveReply);
+    EXPECT_TRUE(fDialogsShown.empty());
 
     fAnswerPath.clear();
     fNav->PutFile(0, FOUR_CHAR("MrLs"), reply, &saveReply);
@@ -188,60 +262,86 @@ TEST_F(NavigationTest, ChooseVolumeGivesTheVolumeOfTheChosenFolder)
     fAnswerPath = fFolder;
     EXPECT_TRUE(fNav->ChooseVolume(&volume));
     EXPECT_EQ(volume, SpecFor(fFolder).vRefNum);
-    EXPECT_EQ(fRequests[0].prompt, "Choose a disk");
+    EXPECT_EQ(fRequests[0].kind, NavDialogKind::ChooseVolume);
+    EXPECT_EQ(fRequests[0].message, "Choose a disk");
     fAnswerPath.clear();
+    volume = 0;
     EXPECT_FALSE(fNav->ChooseVolume(&volume));
+    EXPECT_EQ(volume, 0);
 }
 
 TEST_F(NavigationTest, AskSaveChangesNamesTheDocumentAndPassesTheAnswer)
 {
     const FSSpec document = SpecFor(fSet);
     struct Case {
-        SInt16 answer, context, expected;
+        NavAskSaveChangesResult answer;
+        SInt16 context;
+        SInt16 expected;
     };
-    for (const Case& c : {Case{kNavUserReplySave, kNavSaveChangesClosingDocument, kNavUserReplySave},
-             Case{kNavUserReplyDontSave, kNavSaveChangesQuittingApplication, kNavUserReplyDontSave},
-             Case{kNavUserReplyCancel, kNavSaveChangesClosingDocument, kNavUserReplyCancel},
-             Case{0, kNavSaveChangesClosingDocument, kNavUserReplyCancel}}) {
-        fReply = c.answer;
+    const Case cases[] = {
+        {kNavAskSaveChangesSave, kNavSaveChangesClosingDocument, kNavUserReplySave},
+        {kNavAskSaveChangesDontSave, kNavSaveChangesQuittingApplication, kNavUserReplyDontSave},
+        {kNavAskSaveChangesCancel, kNavSaveChangesClosingDocument, kNavUserReplyCancel},
+        {0, kNavSaveChangesClosingDocument, kNavUserReplyCancel},   // an unknown answer
+    };
+    for (const Case& c : cases) {
+        fSaveAnswer = c.answer;
         EXPECT_EQ(fNav->AskSaveChanges(document, c.context), c.expected);
-        EXPECT_EQ(fRequests.back().clientName, "Mirrorlane");
-        EXPECT_EQ(fRequests.back().context, c.context);
-        EXPECT_NE(fRequests.back().prompt.find("daily.mlset"), std::string::npos);
+        const NavDialogRequest& asked = fRequests.back();
+        EXPECT_EQ(asked.kind, NavDialogKind::AskSaveChanges);
+        EXPECT_EQ(asked.title, "Mirrorlane");
+        EXPECT_EQ(asked.selectedName, "daily.mlset");
+        EXPECT_EQ(asked.action, NavAskSaveChangesAction(c.context));
+        EXPECT_TRUE(asked.message.contains("daily.mlset"));
     }
+}
+
+TEST_F(NavigationTest, WindowsNeedingAnUpdateRedrawWhileAChooserIsUp)
+{
+    auto* window = Track(new TDrawCounting);
+    window->Init(kDocumentWindowId);
+    window->Show();
+    Pump();
+    const int before = window->fDraws;
+    window->InvalidateAll();
+    ChooserReply reply{};
+    fNav->ChooseFolder(nullptr, reply);
+    EXPECT_EQ(window->fDraws, before + 1);
+    EventRecord event{};
+    EXPECT_FALSE(EventAvail(updateMask, &event));
 }
 
 TEST_F(NavigationTest, TheRealOpenDialogReturnsTheFileClickedOpen)
 {
-    SetNavDialogHook({});
-    QTimer::singleShot(0, [this] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    toolbox::testing::SetNavDialogHook({});
+    WhenModalUp([this](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog) {
             ADD_FAILURE() << "no open dialog";
-            if (QWidget* other = QApplication::activeModalWidget())
-                other->close();
+            modal->close();
             return;
         }
         dialog->selectFile(QString::fromStdString(fSet.string()));
         QMetaObject::invokeMethod(dialog, "accept");
     });
     ChooserReply reply{};
-    EXPECT_TRUE(fNav->GetFile(0, 0, reply));
+    EXPECT_TRUE(fNav->GetFile(0, FOUR_CHAR("MrLs"), reply));
     ExpectSpec(reply.spec, fSet);
 }
 
 TEST_F(NavigationTest, TheRealSaveChangesQuestionAnswersTheButtonClicked)
 {
-    SetNavDialogHook({});
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    toolbox::testing::SetNavDialogHook({});
+    WhenModalUp([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
             ADD_FAILURE() << "no open question";
-            if (QWidget* other = QApplication::activeModalWidget())
-                other->close();
+            modal->close();
             return;
         }
-        box->button(QMessageBox::Discard)->click();
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::DestructiveRole)
+                button->click();
     });
     EXPECT_EQ(fNav->AskSaveChanges(SpecFor(fSet), kNavSaveChangesClosingDocument),
         kNavUserReplyDontSave);

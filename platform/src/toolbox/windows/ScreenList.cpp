@@ -80,6 +80,11 @@ QRegion ScreenList::Desktop()
     return desktop;
 }
 
+QRect ScreenList::MainUsable() const
+{
+    return Screens().front().available;
+}
+
 int ScreenList::MenuBarHeight()
 {
     const std::vector<ScreenInfo> screens = Screens();

@@ -22,6 +22,8 @@ public:
     GDHandle Main();
     // The usable part of every screen, global coordinates.
     QRegion Desktop();
+    // The usable part of the main screen.
+    QRect MainUsable() const;
     int MenuBarHeight();
     // Replaces the desktop's screens with `bounds` (the first is the main screen) and the band
     // that windows stay below on the main screen; an empty list goes back to the real screens.

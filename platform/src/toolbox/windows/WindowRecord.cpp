@@ -1,6 +1,7 @@
 #include "toolbox/windows/WindowRecord.h"
 
 #include "toolbox/quickdraw/PortPainter.h"
+#include "toolbox/windows/ScreenList.h"
 #include "toolbox/windows/WindowWidget.h"
 
 #include <QPainterPath>
@@ -23,7 +24,11 @@ OpaqueWindowPtr::OpaqueWindowPtr(const QRect& content, SInt16 procID, bool goAwa
 {
     SetFeaturesFromProcID();
     fUserState = content;
-    fStandardState = content;
+    // Until the caller sets one, zooming out fills the main screen's usable area, a few pixels
+    // in from its edges and with room for the title bar, so that a new window starts in its
+    // user state and its zoom box zooms out.
+    const QRect usable = toolbox::ScreenList::Shared().MainUsable();
+    fStandardState = usable.adjusted(3, 3 + kTitleBarHeight, -3, -3);
     LiveWindows().insert(this);
 }
 

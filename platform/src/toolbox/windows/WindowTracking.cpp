@@ -6,6 +6,7 @@
 #include "toolbox/events/InputState.h"
 #include "toolbox/menus/MenuBar.h"
 #include "toolbox/quickdraw/PortRegistry.h"
+#include "toolbox/windows/TrackingPlan.h"
 #include "toolbox/windows/WindowList.h"
 #include "toolbox/windows/WindowWidget.h"
 
@@ -25,6 +26,7 @@ QPoint GlobalMouse()
 QPoint TrackUntilRelease(QPoint start)
 {
     Q_UNUSED(start);
+    TrackingPlan::Apply();
     while (WaitMouseUp()) {
     }
     return GlobalMouse();

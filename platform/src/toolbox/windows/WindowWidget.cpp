@@ -236,7 +236,13 @@ void WindowWidget::changeEvent(QEvent* event)
 void WindowWidget::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    InputState::Shared().SetButton(false);
+    // The release may now go elsewhere (another program, a pop-up menu), so the button counts as
+    // up; not when the focus only moved to another of our windows (a window selected while the
+    // mouse is held, as DragWindow does), where the release still comes to us.
+    const bool toOurWindow = event->reason() == Qt::ActiveWindowFocusReason
+        && QGuiApplication::focusWindow() != nullptr;
+    if (!toOurWindow)
+        InputState::Shared().SetButton(false);
 }
 
 namespace {
