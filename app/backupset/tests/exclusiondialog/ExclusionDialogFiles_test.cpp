@@ -9,7 +9,7 @@
 #include "exclusion/TFileExLabelsButton.h"
 #include "exclusion/TFileExRemoveButton.h"
 #include "exclusion/TFileExTextEdit.h"
-#include "navigation/NavigationTesting.h"
+#include "platform/NavigationTesting.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 
@@ -26,6 +26,10 @@ using namespace exclusiontest;
 namespace fs = std::filesystem;
 
 namespace {
+
+using toolbox::testing::NavDialogAnswer;
+using toolbox::testing::NavDialogRequest;
+using toolbox::testing::SetNavDialogHook;
 
 constexpr UInt16 kTabKeyCode = 48;
 
@@ -79,8 +83,8 @@ TEST_F(ExclusionFilesTest, AddTakesTheTypeOfTheChosenFileAndGivesTheListTheFocus
     const fs::path picture = TypedFile("photo.jpg", "JPEG");
     std::string prompt;
     SetNavDialogHook([&](const NavDialogRequest& request) {
-        prompt = request.prompt;
-        return NavDialogAnswer{true, picture.string()};
+        prompt = request.message.toStdString();
+        return NavDialogAnswer{QStringList{QString::fromStdString(picture.string())}};
     });
     Open();
     Key('\t', kTabKeyCode);

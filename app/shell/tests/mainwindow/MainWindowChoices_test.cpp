@@ -5,8 +5,8 @@
 #include "mainwindow/FolderChooser.h"
 #include "mainwindow/TChooseDestButton.h"
 #include "mainwindow/TChooseSourceButton.h"
-#include "navigation/NavigationTesting.h"
 #include "navigation/TNavigationServices.h"
+#include "platform/NavigationTesting.h"
 #include "platform/Aliases.h"
 #include "platform/DialogTesting.h"
 #include "platform/Errors.h"
@@ -146,13 +146,14 @@ TEST_F(MainWindowChoicesTest, TheChooseButtonsAskNavigationServicesForAFolder)
         gNavigationServices = new TNavigationServices;
         gNavigationServices->Init();
     }
+    using namespace toolbox::testing;
     std::vector<NavDialogRequest> requests;
     std::string answer;
     SetNavDialogHook([&](const NavDialogRequest& request) {
         requests.push_back(request);
         NavDialogAnswer reply;
-        reply.chosen = !answer.empty();
-        reply.path = answer;
+        if (!answer.empty())
+            reply.paths << QString::fromStdString(answer);
         return reply;
     });
     fs::create_directories(fDir.Path() / "Other");
@@ -184,11 +185,11 @@ TEST_F(MainWindowChoicesTest, TheChooseButtonsAskNavigationServicesForAFolder)
         else
             window->chooseSourceButton->Hit();
         ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests[0].kind, NavDialogKind::kChooseFolder);
-        EXPECT_EQ(requests[0].prompt, c.prompt);
+        EXPECT_EQ(requests[0].kind, NavDialogKind::ChooseFolder);
+        EXPECT_EQ(requests[0].message.toStdString(), c.prompt);
         // The chooser starts at the folder chosen before, selected.
-        EXPECT_EQ(fs::path(requests[0].location), fDir.Path());
-        EXPECT_EQ(requests[0].selection, c.destination ? "Backup" : "Source");
+        EXPECT_EQ(fs::path(requests[0].startFolder.toStdString()), fDir.Path());
+        EXPECT_EQ(requests[0].selectedName.toStdString(), c.destination ? "Backup" : "Source");
         EXPECT_EQ(AliasName(window->document->sourceAlias), c.source);
         EXPECT_EQ(AliasName(window->document->destinationAlias), c.destinationName);
         window->document->isDirty = true;  // stays open when the next window opens
