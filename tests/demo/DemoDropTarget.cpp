@@ -21,10 +21,10 @@ std::string FourChars(OSType type)
 }
 
 // The path of the item, or "" when it cannot be found.
-std::string PathOf(const FSSpec& spec)
+std::string PathOf(const FSSpec& item)
 {
     FSRef ref;
-    if (FSpMakeFSRef(&spec, &ref) != noErr)
+    if (FSpMakeFSRef(&item, &ref) != noErr)
         return {};
     UInt8 path[4096];
     if (FSRefMakePath(&ref, path, sizeof path) != noErr)
