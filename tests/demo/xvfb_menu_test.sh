@@ -2,7 +2,8 @@
 # Under Xvfb with real X input (xdotool): typing reaches the class-library text field; command
 # keys reach the menu bar's DoCommand and act on the field, and a disabled item's key does not;
 # a click on a menu title in the window's menu bar and then on an item reaches DoCommand; a
-# click on a list row selects it, and a menu item enabled by that selection acts on it.
+# click on a list row selects it, and a menu item enabled by that selection acts on it; the
+# Quit key ends the program.
 set -u
 demo=${1:?usage: xvfb_menu_test.sh MLTOOLBOX_DEMO}
 source "$(dirname "$0")/xvfb_support.sh"
@@ -59,4 +60,9 @@ mark demo
 choose 'List' 'Remove Row'
 await demo '^command 129 2$'
 await demo '^List rows 4$'
-echo "PASS: menu choices and command keys reached DoCommand; the list and the field took input"
+
+# The application menu's Quit key ends the program through its Quit Application handler.
+xdotool key ctrl+q
+await_exit demo
+[ "$status" -eq 0 ] || fail "the program ended with status $status after Ctrl+Q"
+echo "PASS: menu choices and command keys reached DoCommand; the list and the field took input; Ctrl+Q quit"

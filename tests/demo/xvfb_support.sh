@@ -64,7 +64,22 @@ start() {
   shift
   "$@" >"$work/$name.report" 2>"$work/$name.log" &
   started+=($!)
-  eval "mark_$name=0"
+  eval "mark_$name=0 pid_$name=$!"
+}
+
+# await_exit NAME: waits (at most 20 s) until NAME has ended; its exit status is left in $status.
+await_exit() {
+  local pid
+  eval "pid=\$pid_$1"
+  for _ in $(seq 400); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      status=$?
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "$1 did not end"
 }
 
 # mark NAME: later awaits on NAME only look at report lines written from now on.
