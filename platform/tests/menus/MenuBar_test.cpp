@@ -81,7 +81,7 @@ TEST_F(MenuBarTest, QuitAndPreferencesKeysSendTheirEvents)
     EXPECT_EQ(MenuKey(','), 0);
     ASSERT_TRUE(GetNextEvent(highLevelEventMask, &e));
     EXPECT_EQ(e.what, kHighLevelEvent);
-    EXPECT_EQ(e.message, kCoreClass);
+    EXPECT_EQ(e.message & 0xFFFFFFFF, kCoreClass);
     EXPECT_EQ(EventID(e), UInt32(kHICommandPreferences));
     EXPECT_EQ(MenuKey('Q'), 0);
     ASSERT_TRUE(GetNextEvent(highLevelEventMask, &e));
@@ -198,7 +198,7 @@ TEST_F(MenuBarTest, ApplicationMenuOffersPreferencesAndQuitAsEvents)
     EXPECT_EQ(MenuSelect(e.where), 0);
     EventRecord hl{};
     ASSERT_TRUE(GetNextEvent(highLevelEventMask, &hl));
-    EXPECT_EQ(hl.message, kCoreClass);
+    EXPECT_EQ(hl.message & 0xFFFFFFFF, kCoreClass);
     EXPECT_EQ(EventID(hl), UInt32(kHICommandQuit));
 
     e = ClickTitle(QApplication::applicationDisplayName());

@@ -1,5 +1,8 @@
 #include "toolbox/menus/MenuBar.h"
 
+#include "platform/AppleEvents.h"
+#include "platform/Errors.h"
+
 #include "toolbox/events/EventQueue.h"
 #include "toolbox/events/WindowEventSource.h"
 #include "toolbox/menus/MenuRecord.h"
@@ -161,9 +164,14 @@ void MenuBar::RemoveView(int token)
 
 void SendMenuCommandEvent(MenuCommand command)
 {
-    EventRecord e = StampedEvent(kHighLevelEvent, 0x61657674);  // 'aevt'
-    e.where = Point{SInt16(command >> 16), SInt16(command & 0xFFFF)};
-    EventQueue::Shared().Post(e);
+    // An Apple event of the core class sent to this process, so that AEProcessAppleEvent finds
+    // it and runs the application's handler; the high-level event that announces it carries
+    // the event id in `where`.
+    AppleEvent event;
+    if (platform::MakeSelfAppleEvent(kCoreEventClass, AEEventID(command), &event) != noErr)
+        return;
+    platform::PostAppleEvent(&event);
+    AEDisposeDesc(&event);
 }
 
 } // namespace toolbox

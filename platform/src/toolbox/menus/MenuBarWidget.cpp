@@ -113,6 +113,7 @@ void MenuBarWidget::mousePressEvent(QMouseEvent* event)
     input.SetMouse(Point{SInt16(g.y()), SInt16(g.x())});
     input.SetModifiers(KeyMapping::ModifiersFromQt(event->modifiers()));
     input.SetButton(true);
+    WindowWidget::ForgetPartClick();
     EventQueue::Shared().Post(StampedEvent(mouseDown, 0));
 }
 

@@ -56,6 +56,16 @@ SInt32 Pack(int high, int low)
 
 WindowPartCode FindWindow(Point thePoint, WindowRef* window)
 {
+    // A part click the desktop made for a window means that window's part, even where its
+    // menu bar lies on screen.
+    WindowRef clicked = WindowWidget::PartClickWindow(thePoint);
+    if (clicked && clicked->fVisible) {
+        if (WindowPartCode part = clicked->PartAt(QPoint(thePoint.h, thePoint.v))) {
+            if (window)
+                *window = clicked;
+            return part;
+        }
+    }
     if (MenuBarContains(thePoint)) {
         if (window)
             *window = nullptr;

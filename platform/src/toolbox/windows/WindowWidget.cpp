@@ -120,7 +120,28 @@ void WindowWidget::PostMouse(EventKind kind, const QPointF& local, Qt::KeyboardM
     input.SetModifiers(KeyMapping::ModifiersFromQt(mods));
     if (kind == mouseDown || kind == mouseUp)
         input.SetButton(kind == mouseDown);
+    if (kind == mouseDown)
+        ForgetPartClick();
     EventQueue::Shared().Post(StampedEvent(kind, 0));
+}
+
+namespace {
+
+WindowRef gPartClickWindow = nullptr;
+Point gPartClickPoint{0, 0};
+
+} // namespace
+
+WindowRef WindowWidget::PartClickWindow(Point global)
+{
+    if (!gPartClickWindow || global.h != gPartClickPoint.h || global.v != gPartClickPoint.v)
+        return nullptr;
+    return WindowRecord::IsLive(gPartClickWindow) ? gPartClickWindow : nullptr;
+}
+
+void WindowWidget::ForgetPartClick()
+{
+    gPartClickWindow = nullptr;
 }
 
 void WindowWidget::PostPartClick(const QRect& part)
@@ -131,6 +152,8 @@ void WindowWidget::PostPartClick(const QRect& part)
     QPoint c = part.center();
     e.where = Point{SInt16(c.y()), SInt16(c.x())};
     e.modifiers = EventModifiers(e.modifiers | btnState);
+    gPartClickWindow = fWindow;
+    gPartClickPoint = e.where;
     EventQueue::Shared().Post(e);
 }
 

@@ -23,6 +23,13 @@ public:
     // The height of the menu bar shown above the content (0 when it shows none).
     int MenuBarHeight() const;
 
+    // The window whose part the last click made for us (see PostPartClick) meant at this
+    // point, or null. On screen the window's menu bar lies where its title bar is in the
+    // window's coordinates (the desktop draws the title bar above the Qt window), so
+    // FindWindow asks this first. A real mouse-down forgets the part click.
+    static WindowRef PartClickWindow(Point global);
+    static void ForgetPartClick();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
