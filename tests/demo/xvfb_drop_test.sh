@@ -3,7 +3,7 @@
 # through XDND) onto the demonstration's class-library window: one file is taken and reported
 # with its path and file type, and the source is told it was taken; a file dropped outside the
 # window (on the controls window) is refused and the source is told so; a folder and two files
-# are refused by the drop target.
+# are refused by the drop target, which the source hears before it lets go.
 set -u
 demo=${1:?usage: xvfb_drop_test.sh MLTOOLBOX_DEMO MLDRAG_SOURCE MLFILEINFO}
 source_program=${2:?usage: xvfb_drop_test.sh MLTOOLBOX_DEMO MLDRAG_SOURCE MLFILEINFO}
@@ -28,8 +28,8 @@ press() {
 }
 
 # release LABEL [ACTION]: lets the button go, waits for the source's result and checks it.
-# (A Qt source reports the action of the target's last answer while the drag moved; a target
-# that refuses only at the drop says so in its finish message, which Qt does not report.)
+# (A Qt source reports the action of the target's last answer while the drag moved: a target
+# that is not highlighted answers "no", so the drop is never made there.)
 release() {
   xdotool mouseup 1
   await source "^Result $1 [a-z]+\$"
@@ -65,16 +65,14 @@ absent demo '^Drop'
 press folder
 xdotool mousemove "$dh" "$dv"
 await demo '^Drag refused$'
-release folder
-await demo '^Drop refused$'
-absent demo '^Dropped'
+release folder ignore
+absent demo '^Drop'
 
 press two
 xdotool mousemove "$dh" "$dv"
 await demo '^Drag refused$'
-release two
-await demo '^Drop refused$'
-absent demo '^Dropped'
+release two ignore
+absent demo '^Drop'
 
 press file
 xdotool mousemove "$dh" "$dv"

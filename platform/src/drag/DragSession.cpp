@@ -109,7 +109,7 @@ bool DragSession::Enter(WindowRef window, const QMimeData* data, QPoint global, 
     s.Track(kDragTrackingEnterHandler);
     s.Track(kDragTrackingEnterWindow);
     s.Track(kDragTrackingInWindow);
-    return !DragHandlers::Shared().ReceiveFor(window).empty();
+    return s.Acceptable();
 }
 
 bool DragSession::Move(WindowRef window, QPoint global, UInt16 modifiers)
@@ -119,7 +119,15 @@ bool DragSession::Move(WindowRef window, QPoint global, UInt16 modifiers)
         return false;
     s->SetMouse(global, modifiers);
     s->Track(kDragTrackingInWindow);
-    return !DragHandlers::Shared().ReceiveFor(window).empty();
+    return s->Acceptable();
+}
+
+bool DragSession::Acceptable() const
+{
+    // The window's tracking handler shows the drop highlight exactly where it would take the
+    // items; anywhere else the drag is answered "no", so that the other program (a file manager
+    // moving files, say) is never told that a drop it is about to make will be taken.
+    return !fHilite.isEmpty() && !DragHandlers::Shared().ReceiveFor(fWindow).empty();
 }
 
 void DragSession::Leave(WindowRef window)

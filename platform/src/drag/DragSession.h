@@ -39,6 +39,8 @@ public:
 private:
     explicit DragSession(const QStringList& paths);
     void Track(DragTrackingMessage message);
+    // Whether the drag may drop where it is: a receive handler exists and the highlight is shown.
+    bool Acceptable() const;
     void SetMouse(QPoint global, UInt16 modifiers);
 
     std::vector<HFSFlavor> fItems;

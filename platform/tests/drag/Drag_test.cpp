@@ -130,6 +130,7 @@ TEST_F(DragTest, ADropReachesTheHandlersWithEachItemsFlavour)
     info.fdCreator = FOUR_CHAR("MrLn");
     ASSERT_EQ(FSpSetFInfo(&spec, &info), noErr);
 
+    fSeen.hilite = true;
     EXPECT_TRUE(DragAndDrop(Urls({fFile, fDir.Path() / "Folder"})));
     EXPECT_EQ(fSeen.messages, (std::vector<DragTrackingMessage>{kDragTrackingEnterHandler,
         kDragTrackingEnterWindow, kDragTrackingInWindow, kDragTrackingInWindow,
@@ -146,6 +147,7 @@ TEST_F(DragTest, ADropReachesTheHandlersWithEachItemsFlavour)
 TEST_F(DragTest, ARefusedDropIsNotAcceptedAndNonFilesAreNotDragsAtAll)
 {
     fSeen.answer = dragNotAcceptedErr;
+    fSeen.hilite = true;
     EXPECT_FALSE(DragAndDrop(Urls({fFile})));
     EXPECT_EQ(fSeen.dropped.size(), 1u);
 
@@ -155,6 +157,26 @@ TEST_F(DragTest, ARefusedDropIsNotAcceptedAndNonFilesAreNotDragsAtAll)
     fData.reset(web);
     EXPECT_FALSE(DragAndDrop(web));
     EXPECT_TRUE(fSeen.messages.empty());
+}
+
+TEST_F(DragTest, TheDragIsAnsweredNoWhereTheWindowShowsNoHighlight)
+{
+    // The other program hears "no" while the drag moves, before it lets go, so that it never
+    // counts a drop that the window would refuse as taken.
+    QMimeData* data = Urls({fFile});
+    for (bool hilite : {false, true}) {
+        SCOPED_TRACE(hilite ? "highlighted" : "not highlighted");
+        fSeen = Seen{};
+        fSeen.hilite = hilite;
+        QDragEnterEvent enter(QPoint(50, 60), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(fWidget, &enter);
+        EXPECT_EQ(enter.isAccepted(), hilite);
+        QDragMoveEvent move(QPoint(55, 65), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(fWidget, &move);
+        EXPECT_EQ(move.isAccepted(), hilite);
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(fWidget, &leave);
+    }
 }
 
 TEST_F(DragTest, AWindowWithoutHandlersRefusesTheDrag)

@@ -80,8 +80,11 @@ protected:
         const QPoint at(50, 60);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(fWidget, &enter);
-        if (!enter.isAccepted())
+        if (!enter.isAccepted()) {
+            if (inside)
+                inside();
             return false;
+        }
         QDragMoveEvent move(at + QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(fWidget, &move);
         if (inside)
