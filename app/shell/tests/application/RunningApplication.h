@@ -83,6 +83,10 @@ protected:
         // earlier test.
         if (const char* config = std::getenv("XDG_CONFIG_HOME"))
             fs::remove_all(fs::path(config) / "mirrorlane");
+        // Alerts are answered with their first item unless a test answers them itself: the help
+        // book, for one, is not beside the test program, and its registration reports that.
+        toolbox::testing::SetModalDialogHook(
+            [](const toolbox::testing::ModalDialogInfo&) { return DialogItemIndex(1); });
         fApplication = new TMirrorlaneApplication;
         fApplication->Init(0);
         ASSERT_NE(gEventLoop, nullptr);
