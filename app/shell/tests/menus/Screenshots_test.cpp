@@ -99,10 +99,10 @@ TEST_F(Screenshots, AboutWindowWithItsMessageUnderWay)
     Choose(kApplicationMenuId, 1);
     auto* about = dynamic_cast<TMirrorlaneAboutWindow*>(FindWindowObject(300));
     ASSERT_NE(about, nullptr);
-    // The event loop draws it; its animation (one step a tick at idle time) is stepped here:
-    // the strip's lines, the icons, then the marker uncovering the first message halfway.
-    for (int turn = 0; turn < 20; ++turn)
-        Loop()->DoEvent();
+    // Drawn as its update does it; its animation (one step a tick at idle time) is stepped
+    // here: the strip's lines, the icons, then the marker uncovering the first message halfway.
+    SetPortWindowPort(about->fWindowRef);
+    about->Draw();
     auto underWay = [about] {
         return about->messageIndex == 2 && about->movingRight
             && about->markerX > (about->stripRect.left + about->stripRect.right) / 2;
