@@ -248,4 +248,4 @@ TEST_P(OpenSets, MarkedSetsRunAndCloseAndTheActionFollowsOnlyWhenAllRan)
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, OpenSets, ::testing::ValuesIn(kCases),
-    [](const ::testing::TestParamInfo<SetsCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SetsCase>& c) { return std::string(c.param.name); });

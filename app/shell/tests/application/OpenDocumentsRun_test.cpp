@@ -178,4 +178,4 @@ TEST_P(OpenDocumentsRun, RunsClosesAndActsAsTheSetsAsk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, OpenDocumentsRun, ::testing::ValuesIn(kCases),
-    [](const ::testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OpenCase>& c) { return std::string(c.param.name); });
