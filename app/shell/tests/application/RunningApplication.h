@@ -8,6 +8,10 @@
 #include "MLCocoaBridge.h"
 #include "activity/ActivityLog.h"
 #include "application/ApplicationGlobals.h"
+#include "application/TTextServiceArray.h"
+#include "controls/TUserItemsArray.h"
+#include "windows/TDummyWindow.h"
+#include "windows/TFloatingWindowArray.h"
 #include "application/SetWindows.h"
 #include "application/TMirrorlaneApplication.h"
 #include "application/TMirrorlaneEvent.h"
@@ -115,8 +119,26 @@ protected:
             gEventLoop->Free();
             gEventLoop = nullptr;
         }
+        FreeProcessGlobals();
         SetReportWindowTestHook(nullptr);
         gRunState = RunState{};
+    }
+
+    // What the program keeps for its whole life; the tests start the application many times.
+    static void FreeProcessGlobals()
+    {
+        FreeGlobal(gUserItems);
+        FreeGlobal(gFloatingWindows);
+        FreeGlobal(gTextServices);
+        FreeGlobal(gDummyWindow);
+    }
+
+    template <typename T>
+    static void FreeGlobal(T*& global)
+    {
+        if (global)
+            global->Free();
+        global = nullptr;
     }
 
     static TMirrorlaneWindow* MainWindowOf(TWindow* window)
