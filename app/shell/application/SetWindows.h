@@ -50,7 +50,7 @@ Boolean SetWindowIsListed(TWindow* window);
 // The first window of the Window menu's list whose document is this file: same volume, same
 // parent folder and the same name, case and diacritical marks significant. Null when none.
 TWindow* FindWindowForDocument(const FSSpec& document);
-// The two specifications name the same file in that sense.
+// The two file specifications name the same file in that sense.
 Boolean SameDocument(const FSSpec& a, const FSSpec& b);
 // Shows the window and brings it to the front.
 void ShowAndSelect(TWindow* window);
