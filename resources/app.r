@@ -94,7 +94,7 @@ resource 'STR#' 142 {
 # The maker's lines and link of the about window: link text, two lines, the link's address.
 resource 'STR#' 3683 {
     "mirrorlane.org"
-    "Free software for keeping copies of your files"
+    "Free software for your backups"
     "© The Mirrorlane developers"
     "https://mirrorlane.org/"
 }

@@ -117,13 +117,13 @@ resource 'STR#' 2000 {
 
 # The error alert: ^0 the explanation or the generic text, ^1 the run's text about the item,
 # ^2 the code, ^3 the context.
-resource 'DLOG' 4008 {
+resource 'ALRT' 4008 {
     bounds 100 100 260 500
-    proc 1
-    visible false
-    goaway false
     items 4008
-    title ""
+    stage 1 ok visible 1
+    stage 2 ok visible 1
+    stage 3 ok visible 1
+    stage 4 ok visible 1
     position alertPositionMainScreen
 }
 

@@ -102,7 +102,9 @@ void TApplication::InitToolbox(SInt16, SInt32)
     // Master pointers are not a limited resource of this Memory Manager: nothing to allocate.
     CompactMem(kPurgeAll);
     PurgeMem(kPurgeAll);
-    FlushEvents(everyEvent, 0);
+    // High-level events stay: the launch's Open Application or Open Documents event is queued
+    // before the application starts, and the toolbox never flushed high-level events.
+    FlushEvents(everyEvent & ~highLevelEventMask, 0);
 }
 
 void TApplication::ReadSystemInfo()

@@ -63,6 +63,15 @@ Boolean ConfirmClose(TWindow* window, SInt16 reason)
     return !set || !set->document || set->document->ConfirmClose(reason);
 }
 
+Boolean DocumentSpec(TWindow* window, FSSpec* spec)
+{
+    TMirrorlaneWindow* set = MainWindowOf(window);
+    if (!set || !set->document || !spec)
+        return false;
+    *spec = set->document->fileSpec;
+    return true;
+}
+
 } // namespace
 
 void InstallMainWindowCalls()
@@ -73,6 +82,7 @@ void InstallMainWindowCalls()
     calls.runWhenOpened = RunWhenOpened;
     calls.pressStart = PressStartOf;
     calls.confirmClose = ConfirmClose;
+    calls.documentSpec = DocumentSpec;
     InstallSetWindowCalls(calls);
 }
 

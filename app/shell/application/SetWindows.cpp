@@ -1,8 +1,15 @@
 #include "application/SetWindows.h"
 
 #include "application/LifecycleState.h"
+#include "menus/TMirrorlaneMenuBar.h"
+#include "menus/TMirrorlaneWindowMenu.h"
+#include "platform/StringComparison.h"
+#include "run/RunState.h"
 #include "windows/TWindow.h"
+#include "windows/TWindowObjectArray.h"
 #include "windows/WindowLayering.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +39,10 @@ Boolean SetRunsWhenOpened(TWindow* window)
 
 void PressStart(TWindow* window)
 {
+    // A set that cannot start (a folder never chosen) has not run well: the steps that follow a
+    // successful run must not follow it on the strength of an earlier run.
+    if (!gRunState.backupRunning)
+        gRunState.runOK = false;
     if (window && gCalls.pressStart)
         gCalls.pressStart(window);
 }
@@ -46,6 +57,42 @@ Boolean ConfirmCloseSet(TWindow* window, SInt16 reason)
 TWindow* FrontSetWindow()
 {
     return FindWindowObject(kSetWindowKind);
+}
+
+std::vector<TWindow*> ListedSetWindows()
+{
+    std::vector<TWindow*> windows;
+    TMirrorlaneWindowMenu* menu = WindowMenu();
+    if (!menu || !menu->fWindows)
+        return windows;
+    for (UInt32 i = 0; i < menu->fWindows->Count(); ++i)
+        if (TWindow* window = menu->fWindows->GetWindowObject(i);
+            window && window->fWindowKind == kSetWindowKind)
+            windows.push_back(window);
+    return windows;
+}
+
+Boolean SetWindowIsListed(TWindow* window)
+{
+    const std::vector<TWindow*> windows = ListedSetWindows();
+    return window && std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+Boolean SameDocument(const FSSpec& a, const FSSpec& b)
+{
+    return a.vRefNum == b.vRefNum && a.parID == b.parID && EqualString(a.name, b.name, true, true);
+}
+
+TWindow* FindWindowForDocument(const FSSpec& document)
+{
+    if (!gCalls.documentSpec)
+        return nullptr;
+    for (TWindow* window : ListedSetWindows()) {
+        FSSpec spec{};
+        if (gCalls.documentSpec(window, &spec) && SameDocument(spec, document))
+            return window;
+    }
+    return nullptr;
 }
 
 void ShowAndSelect(TWindow* window)

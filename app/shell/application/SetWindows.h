@@ -8,6 +8,8 @@
 #include "platform/FilesTypes.h"
 #include "platform/Types.h"
 
+#include <vector>
+
 class TWindow;
 
 enum : SInt16 {
@@ -26,6 +28,8 @@ struct SetWindowCalls {
     void (*pressStart)(TWindow* window) = nullptr;
     // Asks whether to save changes; false when the user cancels.
     Boolean (*confirmClose)(TWindow* window, SInt16 reason) = nullptr;
+    // The file specification of the window's document; false when the window has none.
+    Boolean (*documentSpec)(TWindow* window, FSSpec* spec) = nullptr;
 };
 
 void InstallSetWindowCalls(const SetWindowCalls& calls);
@@ -33,10 +37,21 @@ void InstallSetWindowCalls(const SetWindowCalls& calls);
 TWindow* CreateSetWindow();
 Boolean ReadSetDocument(TWindow* window, const FSSpec& document);
 Boolean SetRunsWhenOpened(TWindow* window);
+// Presses Start; runOK tells afterwards whether a run took place and succeeded.
 void PressStart(TWindow* window);
 Boolean ConfirmCloseSet(TWindow* window, SInt16 reason);
 // The front-most backup-set window, or null.
 TWindow* FrontSetWindow();
+// The backup-set windows of the Window menu's list, in its order.
+std::vector<TWindow*> ListedSetWindows();
+// The window is still one of the Window menu's backup-set windows (it may have been closed
+// while the event loop turned).
+Boolean SetWindowIsListed(TWindow* window);
+// The first window of the Window menu's list whose document is this file: same volume, same
+// parent folder and the same name, case and diacritical marks significant. Null when none.
+TWindow* FindWindowForDocument(const FSSpec& document);
+// The two file specifications name the same file in that sense.
+Boolean SameDocument(const FSSpec& a, const FSSpec& b);
 // Shows the window and brings it to the front.
 void ShowAndSelect(TWindow* window);
 // A new set: from the default stationery when there is one (a fresh set when it cannot be

@@ -2,6 +2,7 @@
 
 #include "application/AfterRunActions.h"
 #include "application/ApplicationGlobals.h"
+#include "application/ProcessHelpers.h"
 #include "application/SetWindows.h"
 #include "application/TEventLoop.h"
 #include "platform/DateTime.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kEventsBeforeStart = 10;
 constexpr SInt16 kDialogWindowKind = 10;
 constexpr SInt16 kAlertWindowKind = 11;
 
@@ -63,6 +63,12 @@ bool TApplicationScheduleHost::RunOK()
 
 bool TApplicationScheduleHost::RunScheduledSet(const FSSpec& document, const std::function<void()>& started)
 {
+    // A set that is open runs in its window, which stays open: a second window could not even
+    // read it, since an open set holds its document.
+    if (TWindow* open = FindWindowForDocument(document)) {
+        RunInWindow(open, started);
+        return true;
+    }
     TWindow* window = CreateSetWindow();
     if (!window)
         return false;
@@ -70,13 +76,22 @@ bool TApplicationScheduleHost::RunScheduledSet(const FSSpec& document, const std
         window->Free();
         return false;
     }
+    RunInWindow(window, started);
+    // Freeing the window records the set's last-run date. The user may have closed it while
+    // the dialogs after the run were answered.
+    if (SetWindowIsListed(window))
+        window->Free();
+    return true;
+}
+
+void TApplicationScheduleHost::RunInWindow(TWindow* window, const std::function<void()>& started)
+{
     ShowAndSelect(window);
-    HandleEvents(kEventsBeforeStart);
+    BringToFront();
     if (started)
         started();
     PressStart(window);
     HandleEventsWhileDialogInFront();
-    return true;
 }
 
 void TApplicationScheduleHost::PerformAfterRunAction(SInt16 action)

@@ -4,6 +4,8 @@
 
 #include "schedules/TScheduleHost.h"
 
+class TWindow;
+
 class TApplicationScheduleHost : public TScheduleHost {
 public:
     UInt32 Now() override;
@@ -12,6 +14,11 @@ public:
     bool RunOK() override;
     bool RunScheduledSet(const FSSpec& document, const std::function<void()>& started) override;
     void PerformAfterRunAction(SInt16 action) override;
+
+private:
+    // Brings the window and the application forward, presses Start (the whole run happens in
+    // the call) and answers the dialogs that follow the run.
+    void RunInWindow(TWindow* window, const std::function<void()>& started);
 };
 
 // The one the event loop uses.

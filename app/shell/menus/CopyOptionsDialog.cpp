@@ -2,6 +2,7 @@
 
 #include "application/SetWindows.h"
 #include "errors/BusyCursor.h"
+#include "platform/Appearance.h"
 #include "menus/FrontSet.h"
 #include "run/TRunWindow.h"
 #include "settings/TMirrorlaneFile.h"
@@ -18,6 +19,25 @@ void EnforceCopyOlder(DialogRef dialog, SInt16 copyMode)
     if (!allowed)
         SetItemValue(dialog, kCopyOlderItem, 0);
     SetItemDisabled(dialog, kCopyOlderItem, !allowed);
+}
+
+// User item 7 frames the four check boxes with the theme's primary group box.
+void DrawGroupBox(DialogRef dialog, DialogItemIndex item)
+{
+    DialogItemType type = 0;
+    Handle handle = nullptr;
+    Rect box;
+    GetDialogItem(dialog, item, &type, &handle, &box);
+    DrawThemePrimaryGroup(&box, kThemeStateActive);
+}
+
+void InstallGroupBox(DialogRef dialog, UserItemUPP draw)
+{
+    DialogItemType type = 0;
+    Handle handle = nullptr;
+    Rect box;
+    GetDialogItem(dialog, kCopyOptionsGroupItem, &type, &handle, &box);
+    SetDialogItem(dialog, kCopyOptionsGroupItem, type, reinterpret_cast<Handle>(draw), &box);
 }
 
 } // namespace
@@ -37,6 +57,8 @@ void RunCopyOptionsDialog()
     DialogRef dialog = GetNewDialog(kCopyOptionsDialogId, nullptr, kFirstWindowOfClass);
     if (!dialog)
         return;
+    UserItemUPP drawGroup = NewUserItemUPP(DrawGroupBox);
+    InstallGroupBox(dialog, drawGroup);
     const SInt16 copyMode = run->CopyMode();
     SetItemValue(dialog, kNoNewerWarningItem, document->noNewerDestinationWarning);
     SetItemValue(dialog, kNoBothChangedItem, document->noBothChangedWarning);
@@ -64,4 +86,5 @@ void RunCopyOptionsDialog()
     }
     HideWindowLayered(GetDialogWindow(dialog));
     DisposeDialog(dialog);
+    DisposeUserItemUPP(drawGroup);
 }
