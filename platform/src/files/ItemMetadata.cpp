@@ -14,6 +14,10 @@ namespace files {
 
 namespace {
 
+// Enough for the source and the destination of a large tree: a walk that outgrows the memo
+// checks every header again.
+constexpr size_t kMemoLimit = 1 << 18;
+
 // What the header check found for one state of one file.
 struct FormatMemo {
     UInt64 size = 0;
@@ -94,7 +98,7 @@ bool ItemMetadata::IsAllResourceFile(const Location& location)
     bool allResource = fd >= 0 && platform::AppleSingle::IsAllResourceFile(fd, info.stx_size);
     if (fd >= 0)
         close(fd);
-    if (memos.size() > 8192)
+    if (memos.size() >= kMemoLimit)
         memos.clear();
     memos[key] = {info.stx_size, Nanoseconds(info.stx_mtime), Nanoseconds(info.stx_ctime), allResource};
     return allResource;
