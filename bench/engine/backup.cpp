@@ -199,24 +199,25 @@ int main(int argc, char** argv)
     // First copies into empty folders.
     for (int round = 1; round <= rounds; ++round) {
         fs::path cp = fresh("cp");
-        Report("cp -a", Seconds("cp", [&] { Shell("cp -a '" + source.string() + "/.' '" + cp.string() + "'"); }), bytes);
+        Report("cp -a", Seconds("cp-" + std::to_string(round), [&] { Shell("cp -a '" + source.string() + "/.' '" + cp.string() + "'"); }), bytes);
         fs::path rsync = fresh("rsync");
-        Report("rsync -a (first)", Seconds("rsync-first", [&] { Shell("rsync -a '" + source.string() + "/' '" + rsync.string() + "/'"); }), bytes);
+        Report("rsync -a (first)", Seconds("rsync-first-" + std::to_string(round), [&] { Shell("rsync -a '" + source.string() + "/' '" + rsync.string() + "/'"); }), bytes);
         fs::path engine = fresh("engine");
         DisposeHandle(reinterpret_cast<Handle>(window.fDocument->destinationAlias));
         window.fDocument->destinationAlias = AliasOf(engine);
         records.fCopied = 0;
-        Report("engine (first)", Seconds("engine-first", run), bytes);
+        Report("engine (first)", Seconds("engine-first-" + std::to_string(round), run), bytes);
         std::printf("engine copied %ld files\n", records.fCopied);
     }
     // Runs that find nothing to do.
     long copiedAgain = 0;
     for (int round = 1; round <= rounds; ++round) {
-        Report("rsync -a (nothing to do)", Seconds("rsync-idle", [&] { Shell("rsync -a '" + source.string() + "/' '" + (work / "rsync").string() + "/'"); }), 0);
+        Report("rsync -a (nothing to do)", Seconds("rsync-idle-" + std::to_string(round), [&] { Shell("rsync -a '" + source.string() + "/' '" + (work / "rsync").string() + "/'"); }), 0);
         records.fCopied = 0;
-        Report("engine (nothing to do)", Seconds("engine-idle", run), 0);
+        Report("engine (nothing to do)", Seconds("engine-idle-" + std::to_string(round), run), 0);
         copiedAgain += records.fCopied;
     }
+    Phase("end");
     std::printf("engine copied %ld files in the runs with nothing to do\n", copiedAgain);
     int differ = std::system(("diff -r -q '" + source.string() + "' '" + (work / "engine").string() + "' >/dev/null").c_str());
     std::printf("engine copy %s the source\n", differ == 0 ? "matches" : "DIFFERS FROM");

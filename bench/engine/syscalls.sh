@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Counts the system calls of each phase of bench_engine_backup (its own process only, not cp or
 # rsync), per file of the tree. Usage: syscalls.sh BENCH_BINARY WORKDIR [SMALL_FILES [LARGE_MB]]
-# One round is traced; the large files default to 1 MiB (their size does not change the count
+# Two rounds are traced (the first run with nothing to do still checks the headers of the files
+# the first copy wrote); the large files default to 1 MiB (their size does not change the count
 # of catalog calls, only the copy's reads and writes).
 set -euo pipefail
 bench=$1
 work=$2
 small=${3:-5000}
 large=${4:-1}
-trace=$(mktemp)
+# The trace is written outside any folder the File Manager watches (its writes would be
+# reported to the program being traced).
+trace=$(mktemp -p /dev/shm)
 trap 'rm -f "$trace"' EXIT
-strace -f -qq -o "$trace" "$bench" "$work" "$small" "$large" 1 >/dev/null 2>&1 || true
+strace -f -qq -o "$trace" "$bench" "$work" "$small" "$large" 2 >/dev/null 2>&1 || true
 files=$((small + 42))
 awk -v files="$files" '
 NR == 1 { main = $1 }

@@ -95,12 +95,16 @@ void ChangeWatch::Drain(Receiver receiver, void* context)
         return;
     gReportsQueued.store(false, std::memory_order_relaxed);
     alignas(inotify_event) char buffer[16384];
-    for (;;) {
+    // A few buffers at most: a file written without pause in a watched folder must not keep
+    // this loop going. What is left is read on the next call (the flag is set again).
+    for (int round = 0; round < 4; ++round) {
         ssize_t length = read(fFd, buffer, sizeof buffer);
         if (length < 0 && errno == EINTR)
             continue;
         if (length <= 0)
             return;
+        if (round == 3)
+            gReportsQueued.store(true, std::memory_order_relaxed);
         for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
             at += ssize_t(sizeof(inotify_event) + event->len);
