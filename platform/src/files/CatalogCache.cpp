@@ -103,6 +103,13 @@ CatalogCache::Folder* CatalogCache::Watched(const Volume& volume, SInt32 dirID, 
     folder.age = fAges.begin();
     // A folder that cannot be watched is remembered as such, so it is not tried on every call.
     folder.watch = ChangeWatch::Shared().Watch(folderFd);
+    // A folder already removed (but still open) would never report its removal: it is not
+    // watched, so that a watched folder is known to exist.
+    struct stat self {};
+    if (folder.watch >= 0 && (fstat(folderFd, &self) != 0 || self.st_nlink == 0)) {
+        ChangeWatch::Shared().Unwatch(folder.watch);
+        folder.watch = -1;
+    }
     if (folder.watch >= 0)
         fByWatch[folder.watch].push_back(key);
     while (fFolders.size() > kFolders)
@@ -163,8 +170,12 @@ int CatalogCache::Stat(const Volume& volume, SInt32 dirID, int folderFd, const s
     }
     int error = statx(folderFd, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT,
                     STATX_BASIC_STATS | STATX_BTIME, info) == 0 ? 0 : errno;
-    if (folder && folder->watch >= 0 && Keepable(error, *info))
-        folder->items[name] = Item {*info, error, now};
+    if (folder && folder->watch >= 0) {
+        if (Keepable(error, *info))
+            folder->items[name] = Item {*info, error, now};
+        if (known && error == ENOENT)
+            *known = true;  // the folder is watched, so it exists: its removal would be reported
+    }
     return error;
 }
 

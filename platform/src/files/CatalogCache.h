@@ -36,8 +36,8 @@ public:
     static CatalogCache& Shared();
 
     // statx of `name` in folder (volume, dirID), open as `folderFd` (symbolic links not
-    // followed): 0 or the errno. `known` (may be null) tells whether the answer came from what
-    // is kept, which also means the folder still exists.
+    // followed): 0 or the errno. `known` (may be null) tells, for a missing name, that the
+    // folder is watched and so still exists.
     int Stat(const Volume& volume, SInt32 dirID, int folderFd, const std::string& name, struct statx* info,
         bool* known = nullptr);
     // The layer changed the item in a way the kernel does not report.
