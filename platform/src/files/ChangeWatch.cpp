@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/inotify.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace files {
@@ -56,11 +55,11 @@ ChangeWatch::ChangeWatch()
     int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (fd < 0)
         return;
-    // The signal goes to this thread (the File Manager's), so that a change made by a call on
-    // it is flagged before that call returns.
+    // The signal goes to the main thread (the File Manager's; its thread id is the process id),
+    // so that a change made by a call on it is flagged before that call returns.
     f_owner_ex owner {};
     owner.type = F_OWNER_TID;
-    owner.pid = pid_t(syscall(SYS_gettid));
+    owner.pid = getpid();
     int flags = fcntl(fd, F_GETFL);
     if (flags < 0 || fcntl(fd, F_SETOWN_EX, &owner) != 0 || fcntl(fd, F_SETFL, flags | O_ASYNC) != 0) {
         close(fd);

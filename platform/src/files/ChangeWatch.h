@@ -1,11 +1,11 @@
 // The kernel's reports of changes to the folders the catalog keeps facts about (inotify).
 //
 // Every folder watched here reports its entries created, removed, renamed, written or given new
-// attributes, by this process or any other. The kernel also raises SIGIO on this process's
-// File Manager thread whenever a report is queued; the handler only sets a flag, so asking
-// whether anything changed costs no system call, and a change made by a call that has returned
-// is always known to the next File Manager call on this thread. The reports themselves are read
-// only when the flag is set.
+// attributes, by this process or any other. The kernel also raises SIGIO on this process's main
+// thread (the File Manager's) whenever a report is queued; the handler only sets a flag, so
+// asking whether anything changed costs no system call, and a change made by a call that has
+// returned is always known to the next File Manager call on that thread. The reports themselves
+// are read only when the flag is set.
 #pragma once
 
 #include <cstdint>
