@@ -48,10 +48,10 @@ FileFacts Query(const Folder& folder, const std::string& name)
 
 UInt32 Permissions(const Folder& folder, const std::string& name)
 {
-    FSSpec spec {};
+    FSSpec item {};
     FSRef ref;
     FSCatalogInfo info {};
-    if (FSMakeFSSpec(folder.vRefNum, folder.dirID, PString(name), &spec) != noErr || FSpMakeFSRef(&spec, &ref) != noErr
+    if (FSMakeFSSpec(folder.vRefNum, folder.dirID, PString(name), &item) != noErr || FSpMakeFSRef(&item, &ref) != noErr
         || FSGetCatalogInfo(&ref, kFSCatInfoPermissions, &info, nullptr, nullptr, nullptr) != noErr)
         return 0;
     return info.permissions[2];
@@ -204,13 +204,13 @@ TEST_F(ChangesSeenTest, EnumerationSeesEntriesAddedAndRemovedByPlainCalls)
 TEST_F(ChangesSeenTest, ChangesThroughTheFileManagerAreSeenAtOnce)
 {
     fTemp.WriteFile("own", "12345");
-    FSSpec spec {};
-    ASSERT_EQ(FSMakeFSSpec(fFolder.vRefNum, fFolder.dirID, PString("own"), &spec), noErr);
+    FSSpec item {};
+    ASSERT_EQ(FSMakeFSSpec(fFolder.vRefNum, fFolder.dirID, PString("own"), &item), noErr);
     FileFacts before = Query(fFolder, "own");
     ASSERT_EQ(before.length, 5);
 
     SInt16 refNum = 0;
-    ASSERT_EQ(FSpOpenDF(&spec, fsRdWrPerm, &refNum), noErr);
+    ASSERT_EQ(FSpOpenDF(&item, fsRdWrPerm, &refNum), noErr);
     long count = 3;
     ASSERT_EQ(SetFPos(refNum, fsFromLEOF, 0), noErr);
     ASSERT_EQ(FSWrite(refNum, &count, "678"), noErr);
@@ -220,7 +220,7 @@ TEST_F(ChangesSeenTest, ChangesThroughTheFileManagerAreSeenAtOnce)
     HParamBlockRec pb {};
     pb.fileParam.ioVRefNum = fFolder.vRefNum;
     pb.fileParam.ioDirID = fFolder.dirID;
-    pb.fileParam.ioNamePtr = spec.name;
+    pb.fileParam.ioNamePtr = item.name;
     ASSERT_EQ(PBHGetFInfoSync(&pb), noErr);
     pb.fileParam.ioDirID = fFolder.dirID;
     pb.fileParam.ioFlMdDat = before.modified - 86400;
@@ -236,15 +236,15 @@ TEST_F(ChangesSeenTest, ChangesThroughTheFileManagerAreSeenAtOnce)
 TEST_F(ChangesSeenTest, LockSetThroughTheFileManagerIsSeenAtOnce)
 {
     fTemp.WriteFile("sealed", "s");
-    FSSpec spec {};
-    ASSERT_EQ(FSMakeFSSpec(fFolder.vRefNum, fFolder.dirID, PString("sealed"), &spec), noErr);
+    FSSpec item {};
+    ASSERT_EQ(FSMakeFSSpec(fFolder.vRefNum, fFolder.dirID, PString("sealed"), &item), noErr);
     ASSERT_FALSE(Query(fFolder, "sealed").locked);
-    OSErr err = FSpSetFLock(&spec);
+    OSErr err = FSpSetFLock(&item);
     if (err == wrgVolTypErr || err == permErr)
         GTEST_SKIP() << "this process may not set the immutable attribute";
     ASSERT_EQ(err, noErr);
     EXPECT_TRUE(Query(fFolder, "sealed").locked);
-    ASSERT_EQ(FSpRstFLock(&spec), noErr);
+    ASSERT_EQ(FSpRstFLock(&item), noErr);
     EXPECT_FALSE(Query(fFolder, "sealed").locked);
 }
 
