@@ -1,15 +1,20 @@
-// Backs up a generated tree with the engine (a first run that copies everything, a second that
-// finds nothing to do) and does the same with `rsync -a` and `cp -a`, in the same run, on the
-// same disk. Prints one line per measurement.
+// Backs up a generated tree with the engine (a first run that copies everything, then runs that
+// find nothing to do) and does the same with `rsync -a` and `cp -a`, in the same run, on the
+// same disk. Each measurement is made ROUNDS times (default 3), the tools and the engine taking
+// turns, so that a busy machine slows them alike. Prints one line per measurement.
 //
-//   bench_engine_backup [WORKDIR [SMALL_FILES [LARGE_MB]]]
+//   bench_engine_backup [WORKDIR [SMALL_FILES [LARGE_MB [ROUNDS]]]]
 //
 // The tree: SMALL_FILES files of 1 to 16 KiB in folders of 100 (default 5000), 40 files of
 // 1 MiB, and two files of LARGE_MB MiB each (default 128).
+//
+// Before each measurement the program asks for the path "/.mirrorlane-bench-phase/NAME" (which
+// does not exist), so that a system-call trace can be cut into its phases (see syscalls.sh).
 #include "MLCocoaBridge.h"
 #include "platform/Aliases.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Memory.h"
 #include "platform/Resources.h"
 #include "platform/Windows.h"
 #include "run/DoBackup.h"
@@ -21,6 +26,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -116,9 +123,17 @@ UInt64 MakeTree(const fs::path& root, long smallFiles, long largeMegabytes)
     return bytes;
 }
 
-double Seconds(const std::function<void()>& work)
+// Marks the start of a phase in a system-call trace.
+void Phase(const std::string& name)
+{
+    std::string marker = "/.mirrorlane-bench-phase/" + name;
+    (void)access(marker.c_str(), F_OK);
+}
+
+double Seconds(const std::string& phase, const std::function<void()>& work)
 {
     std::system("sync");
+    Phase(phase);
     auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -143,6 +158,7 @@ int main(int argc, char** argv)
     fs::path work = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "mirrorlane-bench";
     long smallFiles = argc > 2 ? std::atol(argv[2]) : 5000;
     long largeMegabytes = argc > 3 ? std::atol(argv[3]) : 128;
+    int rounds = argc > 4 ? std::max(1, std::atoi(argv[4])) : 3;
     fs::remove_all(work);
     fs::create_directories(work / "home");
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
@@ -157,17 +173,10 @@ int main(int argc, char** argv)
     fs::path source = work / "source";
     UInt64 bytes = MakeTree(source, smallFiles, largeMegabytes);
     std::printf("tree: %ld small files, 40 x 1 MiB, 2 x %ld MiB; %.1f MB\n", smallFiles, largeMegabytes, bytes / 1e6);
-    for (const char* folder : {"engine", "rsync", "cp"})
-        fs::create_directories(work / folder);
-
-    Report("cp -a", Seconds([&] { Shell("cp -a '" + source.string() + "/.' '" + (work / "cp").string() + "'"); }), bytes);
-    Report("rsync -a (first)", Seconds([&] { Shell("rsync -a '" + source.string() + "/' '" + (work / "rsync").string() + "/'"); }), bytes);
-    Report("rsync -a (nothing to do)", Seconds([&] { Shell("rsync -a '" + source.string() + "/' '" + (work / "rsync").string() + "/'"); }), 0);
 
     TSilentWindow window;
     RegisterRunWindow(&window);
     window.fDocument->sourceAlias = AliasOf(source);
-    window.fDocument->destinationAlias = AliasOf(work / "engine");
     TCountingRecords records;
     SetRunRecords(&records);
     // An error log would wait in the report window: the benchmark answers it at once.
@@ -181,13 +190,37 @@ int main(int argc, char** argv)
         DoBackup();
         gRunState.backupRunning = false;
     };
-    Report("engine (first)", Seconds(run), bytes);
-    long firstCopied = records.fCopied;
-    records.fCopied = 0;
-    Report("engine (nothing to do)", Seconds(run), 0);
-    std::printf("engine copied %ld files, then %ld\n", firstCopied, records.fCopied);
+    auto fresh = [&](const char* folder) {
+        fs::remove_all(work / folder);
+        fs::create_directories(work / folder);
+        return work / folder;
+    };
+
+    // First copies into empty folders.
+    for (int round = 1; round <= rounds; ++round) {
+        fs::path cp = fresh("cp");
+        Report("cp -a", Seconds("cp-" + std::to_string(round), [&] { Shell("cp -a '" + source.string() + "/.' '" + cp.string() + "'"); }), bytes);
+        fs::path rsync = fresh("rsync");
+        Report("rsync -a (first)", Seconds("rsync-first-" + std::to_string(round), [&] { Shell("rsync -a '" + source.string() + "/' '" + rsync.string() + "/'"); }), bytes);
+        fs::path engine = fresh("engine");
+        DisposeHandle(reinterpret_cast<Handle>(window.fDocument->destinationAlias));
+        window.fDocument->destinationAlias = AliasOf(engine);
+        records.fCopied = 0;
+        Report("engine (first)", Seconds("engine-first-" + std::to_string(round), run), bytes);
+        std::printf("engine copied %ld files\n", records.fCopied);
+    }
+    // Runs that find nothing to do.
+    long copiedAgain = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        Report("rsync -a (nothing to do)", Seconds("rsync-idle-" + std::to_string(round), [&] { Shell("rsync -a '" + source.string() + "/' '" + (work / "rsync").string() + "/'"); }), 0);
+        records.fCopied = 0;
+        Report("engine (nothing to do)", Seconds("engine-idle-" + std::to_string(round), run), 0);
+        copiedAgain += records.fCopied;
+    }
+    Phase("end");
+    std::printf("engine copied %ld files in the runs with nothing to do\n", copiedAgain);
     int differ = std::system(("diff -r -q '" + source.string() + "' '" + (work / "engine").string() + "' >/dev/null").c_str());
     std::printf("engine copy %s the source\n", differ == 0 ? "matches" : "DIFFERS FROM");
     fs::remove_all(work);
-    return differ == 0 ? 0 : 1;
+    return differ == 0 && copiedAgain == 0 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "files/CatalogWriter.h"
 
+#include "files/CatalogCache.h"
 #include "files/CatalogFacts.h"
 #include "files/FileDates.h"
 #include "files/ItemMetadata.h"
@@ -98,14 +99,24 @@ OSErr CatalogWriter::SetLocked(const Location& location, bool locked)
         return platform::ErrFromErrno(errno);
     int flags = 0;
     OSErr err = noErr;
+    // The kernel reports no change of this attribute to folder watchers (ours, and those of
+    // other processes that keep catalog facts): a mode change to the same mode is reported, so
+    // it is made while the item can still take it, before locking and after unlocking.
+    auto announce = [&] { (void)fchmod(fd, location.info.stx_mode & 07777); };
     if (ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
         err = errno == ENOTTY || errno == EOPNOTSUPP ? OSErr(wrgVolTypErr) : platform::ErrFromErrno(errno);
     } else {
+        if (locked)
+            announce();
         flags = locked ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
         if (ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)
             err = errno == ENOTTY || errno == EOPNOTSUPP ? OSErr(wrgVolTypErr) : platform::ErrFromErrno(errno);
+        else if (!locked)
+            announce();
     }
     close(fd);
+    if (!location.isRoot)
+        CatalogCache::Shared().Forget(*location.volume, location.parentId, location.name);
     return err;
 }
 

@@ -1,5 +1,7 @@
 #include "files/DirectoryListing.h"
 
+#include "files/CatalogCache.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
@@ -73,22 +75,36 @@ bool DirectoryListing::Read(int folderFd, Listing* listing)
 
 DirectoryListing::Listing* DirectoryListing::Current(const Volume& volume, SInt32 dirID, int folderFd, bool read)
 {
-    struct statx info {};
-    if (statx(folderFd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_INO | STATX_MTIME | STATX_CTIME, &info) != 0)
-        return nullptr;
+    CatalogCache& cache = CatalogCache::Shared();
     std::string key = volume.key + '\x1f' + std::to_string(dirID);
     auto found = std::find_if(fListings.begin(), fListings.end(), [&](const Listing& l) { return l.key == key; });
     if (found != fListings.end()) {
         fListings.splice(fListings.begin(), fListings, found);
+        // The kernel reports every entry created, removed or renamed in a watched folder.
+        if (cache.ListingUnchanged(volume, dirID))
+            return &fListings.front();
+    } else if (!read) {
+        return nullptr;
+    }
+    // Watched before the folder is looked at, so that no change after the look goes unheard.
+    cache.BeginListing(volume, dirID, folderFd);
+    struct statx info {};
+    if (statx(folderFd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_INO | STATX_MTIME | STATX_CTIME, &info) != 0) {
+        int error = errno;
+        cache.EndListing(volume, dirID);
+        errno = error;
+        return nullptr;
+    }
+    if (found != fListings.end()) {
         Listing& listing = fListings.front();
         if (listing.inode == info.stx_ino && SameTime(listing.modified, info.stx_mtime)
             && SameTime(listing.changed, info.stx_ctime))
             return &listing;
-        if (!read)
+        if (!read) {
+            cache.EndListing(volume, dirID);
             return nullptr;
+        }
     } else {
-        if (!read)
-            return nullptr;
         fListings.emplace_front();
         fListings.front().key = key;
         while (fListings.size() > kKept)
@@ -101,6 +117,7 @@ DirectoryListing::Listing* DirectoryListing::Current(const Volume& volume, SInt3
     if (!Read(folderFd, &listing)) {
         int error = errno;
         fListings.pop_front();
+        cache.EndListing(volume, dirID);
         errno = error;
         return nullptr;
     }

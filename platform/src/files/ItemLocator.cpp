@@ -1,5 +1,6 @@
 #include "files/ItemLocator.h"
 
+#include "files/CatalogCache.h"
 #include "files/DirectoryIds.h"
 #include "files/DirectoryListing.h"
 #include "files/ItemNames.h"
@@ -156,7 +157,8 @@ OSErr ItemLocator::LocateChild(const Volume& volume, SInt32 parentId, std::strin
     location->parentFd = fd;
     location->isRoot = false;
     location->name = std::string(name);
-    location->Restat();
+    bool known = false;
+    location->statError = CatalogCache::Shared().Stat(volume, parentId, fd, location->name, &location->info, &known);
     if (location->statError == ENOENT && name.size() <= ItemNames::kMaxShortName) {
         std::string longName;
         if (FindLongName(fd, name, &longName)) {
@@ -164,8 +166,9 @@ OSErr ItemLocator::LocateChild(const Volume& volume, SInt32 parentId, std::strin
             location->Restat();
         }
     }
-    if (location->statError == ENOENT) {
-        // The folder itself may have gone: say so rather than "no such file".
+    if (location->statError == ENOENT && !known) {
+        // The folder itself may have gone: say so rather than "no such file". (A missing name
+        // the cache answered for lies in a folder whose removal would have been reported.)
         struct stat self {};
         if (fstat(fd, &self) == 0 && self.st_nlink == 0) {
             DirectoryIds::Shared().Forget(volume, parentId);

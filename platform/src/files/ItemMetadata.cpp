@@ -1,5 +1,6 @@
 #include "files/ItemMetadata.h"
 
+#include "files/CatalogCache.h"
 #include "files/DirectoryListing.h"
 #include "platform/AppleSingle.h"
 #include "platform/Errors.h"
@@ -13,6 +14,10 @@
 namespace files {
 
 namespace {
+
+// Enough for the source and the destination of a large tree: a walk that outgrows the memo
+// checks every header again.
+constexpr size_t kMemoLimit = 1 << 18;
 
 // What the header check found for one state of one file.
 struct FormatMemo {
@@ -66,17 +71,32 @@ std::string ItemMetadata::ForkPath(const Location& location)
     return location.ProcPath();
 }
 
+namespace {
+
+// Whether the item has a companion: from the folder's listing when it is current, else from
+// the catalog's kept facts about the companion's name (a missing companion is kept as missing
+// until one is created). 1 yes, 0 no, -1 unknown (the name cannot be asked about).
+int CompanionState(const Location& location)
+{
+    int known = DirectoryListing::Shared().HasCompanion(*location.volume, location.parentId,
+        location.parentFd, location.name);
+    if (known >= 0)
+        return known;
+    struct statx info {};
+    int error = CatalogCache::Shared().Stat(*location.volume, location.parentId, location.parentFd,
+        DirectoryListing::CompanionName(location.name), &info);
+    if (error == ENOENT || error == ENAMETOOLONG)
+        return 0;
+    return error == 0 ? (S_ISREG(info.stx_mode) ? 1 : 0) : -1;
+}
+
+} // namespace
+
 bool ItemMetadata::HasCompanion(const Location& location)
 {
     if (location.isRoot)
         return false;
-    int known = DirectoryListing::Shared().HasCompanion(*location.volume, location.parentId,
-        location.parentFd, location.name);
-    if (known >= 0)
-        return known == 1;
-    std::string companion = DirectoryListing::CompanionName(location.name);
-    struct stat info {};
-    return fstatat(location.parentFd, companion.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
+    return CompanionState(location) == 1;
 }
 
 bool ItemMetadata::IsAllResourceFile(const Location& location)
@@ -94,7 +114,7 @@ bool ItemMetadata::IsAllResourceFile(const Location& location)
     bool allResource = fd >= 0 && platform::AppleSingle::IsAllResourceFile(fd, info.stx_size);
     if (fd >= 0)
         close(fd);
-    if (memos.size() > 8192)
+    if (memos.size() >= kMemoLimit)
         memos.clear();
     memos[key] = {info.stx_size, Nanoseconds(info.stx_mtime), Nanoseconds(info.stx_ctime), allResource};
     return allResource;
@@ -108,8 +128,7 @@ OSErr ItemMetadata::Read(const Location& location, int hasCompanion, Facts* fact
     bool allResource = IsAllResourceFile(location);
     if (!allResource) {
         if (hasCompanion < 0)
-            hasCompanion = DirectoryListing::Shared().HasCompanion(*location.volume, location.parentId,
-                location.parentFd, location.name);
+            hasCompanion = CompanionState(location);
         if (hasCompanion == 0)
             return noErr;  // neither form: nothing to read, no system call spent
     }
