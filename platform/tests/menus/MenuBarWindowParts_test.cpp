@@ -20,7 +20,8 @@ TEST_F(MenuBarTest, PartClicksTheDesktopMakesReachThePartsUnderTheMenuBar)
     ASSERT_TRUE(Bar()->isVisible());
     const PartCase cases[] = {
         {"close button", [](QWidget* widget) { widget->close(); }, inGoAway},
-        {"maximise", [](QWidget* widget) { widget->showMaximized(); }, inZoomIn},
+        // A new window is in its user state: its zoom box zooms out to the standard state.
+        {"maximise", [](QWidget* widget) { widget->showMaximized(); }, inZoomOut},
     };
     for (const PartCase& c : cases) {
         SCOPED_TRACE(c.name);
