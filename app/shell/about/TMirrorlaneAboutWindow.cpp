@@ -157,7 +157,9 @@ void TMirrorlaneAboutWindow::DrawMessageBehindMarker()
     Str255 message{};
     if (messageIndex >= 2)
         GetIndString(message, kAboutMessagesId, SInt16(messageIndex - 1));
-    const Rect uncovered{stripRect.top, SInt16(stripRect.left + 41), stripRect.bottom, markerX};
+    // Inside the strip's two lines, which stay drawn.
+    const Rect uncovered{SInt16(stripRect.top + 1), SInt16(stripRect.left + 41),
+        SInt16(stripRect.bottom - 1), markerX};
     ClipRect(&uncovered);
     const SInt16 centre = SInt16((stripRect.left + 41 + stripRect.right - 41) / 2);
     EraseRect(&uncovered);

@@ -38,6 +38,47 @@ Handle PngHandle(const QImage& image)
     return HandleOf(std::vector<UInt8>(png.begin(), png.end()));
 }
 
+
+QByteArray PngBytes(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+QImage Filled(int side, Qt::GlobalColor colour)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+void AppendBig32(QByteArray& bytes, UInt32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char((value >> shift) & 0xFF));
+}
+
+// An icon family as the resource compiler writes it: 'icns', its size, then one element (type,
+// size with its 8-byte head, PNG file) per image.
+Handle IconFamily(const std::vector<std::pair<const char*, QImage>>& elements, int cutShort = 0)
+{
+    QByteArray body;
+    for (const auto& [type, image] : elements) {
+        const QByteArray png = PngBytes(image);
+        body.append(type, 4);
+        AppendBig32(body, UInt32(png.size() + 8));
+        body.append(png);
+    }
+    QByteArray all("icns", 4);
+    AppendBig32(all, UInt32(body.size() + 8));
+    all.append(body);
+    all.chop(cutShort);
+    return HandleOf(std::vector<UInt8>(all.begin(), all.end()));
+}
+
 std::vector<UInt8> WindRecord(Rect bounds, SInt16 procID, bool visible, bool goAway,
     UInt32 refCon, const std::string& title)
 {
@@ -168,6 +209,62 @@ TEST_F(ResourceDrawingTest, IconsArePlottedCentredAndKeepTheirShape)
     EXPECT_EQ(Pixel(108, 78), QColor(Qt::blue));
     DisposeIconSuite(suite, true);
     EXPECT_EQ(PlotIconID(&square, kAlignNone, kTransformNone, 202), resNotFound);
+}
+
+TEST_F(ResourceDrawingTest, APictureMayCarryTheClassicPictureHeader)
+{
+    // The resource compiler writes the picture's size and frame ahead of the PNG file.
+    const QByteArray png = PngBytes(Filled(10, Qt::red));
+    QByteArray bytes(10, '\0');
+    bytes[1] = char(png.size() + 10);
+    bytes[7] = 10;
+    bytes[9] = 10;
+    bytes.append(png);
+    Add(HandleOf(std::vector<UInt8>(bytes.begin(), bytes.end())), "PICT", 302);
+    PicHandle pic = GetPicture(302);
+    ASSERT_NE(pic, nullptr);
+    Rect frame;
+    QDGetPictureBounds(pic, &frame);
+    EXPECT_TRUE((frame.bottom == 10 && frame.right == 10));
+    Rect target{0, 0, 10, 10};
+    DrawPicture(pic, &target);
+    EXPECT_EQ(QDError(), noErr);
+    EXPECT_EQ(Pixel(5, 5), QColor(Qt::red));
+}
+
+TEST_F(ResourceDrawingTest, AnIconFamilyGivesTheElementThatSuitsTheSize)
+{
+    Add(IconFamily({{"icp4", Filled(16, Qt::red)}, {"icp5", Filled(32, Qt::green)}}), "icns", 203);
+    struct Case {
+        SInt16 side;
+        Qt::GlobalColor expected;
+    } cases[] = {{16, Qt::red}, {12, Qt::red}, {20, Qt::green}, {32, Qt::green}, {64, Qt::green}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        Rect box{0, 0, c.side, c.side};
+        EXPECT_EQ(PlotIconID(&box, kAlignNone, kTransformNone, 203), noErr);
+        EXPECT_EQ(Pixel(c.side / 2, c.side / 2), QColor(c.expected));
+    }
+}
+
+TEST_F(ResourceDrawingTest, ADamagedIconFamilyDrawsNothing)
+{
+    struct Case {
+        const char* name;
+        Handle family;
+    } cases[] = {
+        {"element cut short", IconFamily({{"icp5", Filled(32, Qt::green)}}, 5)},
+        {"no PNG in it", IconFamily({})},
+    };
+    SInt16 id = 210;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Add(c.family, "icns", id);
+        Rect box{0, 0, 32, 32};
+        EXPECT_EQ(PlotIconID(&box, kAlignNone, kTransformNone, id), resNotFound);
+        EXPECT_EQ(Inked(QRect(0, 0, 32, 32)), 0);
+        ++id;
+    }
 }
 
 TEST_F(ResourceDrawingTest, CursorsComeFromResourcesOrTheStandardShapes)

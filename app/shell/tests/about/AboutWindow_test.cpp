@@ -6,10 +6,14 @@
 #include "menus/CopyOptionsDialog.h"
 #include "platform/Events.h"
 #include "platform/Resources.h"
+#include "platform/ToolboxTesting.h"
+#include "platform/Windows.h"
 #include "windows/WindowLayering.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 namespace {
 
@@ -82,4 +86,37 @@ TEST(CopyOptions, OlderFilesOnlyWithoutNewerWarningsAndNotTwoWay)
     } cases[] = {{true, 1, true}, {true, 3, true}, {true, 4, false}, {false, 1, false}, {false, 4, false}};
     for (const Case& c : cases)
         EXPECT_EQ(CopyOlderAllowed(c.noNewerWarning, c.mode), c.allowed) << c.mode;
+}
+
+TEST_F(AboutWindow, ItsBannerPictureAndIconsAreDrawn)
+{
+    // The window's own background, read where nothing is drawn: just above the OK button's row.
+    SetPortWindowPort(fWindow->fWindowRef);
+    fWindow->Draw();
+    int steps = 0;
+    while (fWindow->markerX == 0 && steps++ < 1000)
+        fWindow->AnimationStep();
+    const QImage image = toolbox::testing::WindowImage(fWindow->fWindowRef);
+    ASSERT_FALSE(image.isNull());
+    const QColor background = image.pixelColor(2, image.height() - 60);
+    auto differs = [&](int h, int v) { return image.pixelColor(h, v) != background; };
+    EXPECT_TRUE(differs(30, 20)) << "the banner at the top left";
+    EXPECT_TRUE(differs(image.width() / 2, 90)) << "the picture centred on (width / 2, 90)";
+    const Rect strip = fWindow->stripRect;
+    bool icon = false;
+    for (int h = strip.left; h < strip.left + 32 && !icon; ++h)
+        for (int v = strip.top + 10; v < strip.top + 42 && !icon; ++v)
+            icon = differs(h, v);
+    EXPECT_TRUE(icon) << "the icon at the strip's left end";
+
+    // The message uncovered behind the marker leaves the strip's two lines whole.
+    while (!(fWindow->messageIndex == 2 && fWindow->movingRight
+               && fWindow->markerX > (strip.left + strip.right) / 2)
+        && steps++ < 3000)
+        fWindow->AnimationStep();
+    const QImage later = toolbox::testing::WindowImage(fWindow->fWindowRef);
+    for (int h = strip.left; h < strip.right; h += 10) {
+        EXPECT_NE(later.pixelColor(h, strip.top), background) << "top line at " << h;
+        EXPECT_NE(later.pixelColor(h, strip.bottom - 1), background) << "bottom line at " << h;
+    }
 }

@@ -8,6 +8,8 @@
 #include "toolbox/quickdraw/PngImage.h"
 #include "toolbox/quickdraw/PortPainter.h"
 
+#include <algorithm>
+
 using namespace toolbox;
 
 namespace {
@@ -46,7 +48,8 @@ QRect Placed(const QImage& image, const QRect& box, IconAlignmentType align)
 OSErr Plot(const Rect* theRect, IconAlignmentType align, IconTransformType transform,
     Handle png)
 {
-    const QImage image = PngImage::FromHandle(png);
+    const QRect box = theRect ? ToQRect(*theRect) : QRect();
+    const QImage image = PngImage::FromHandle(png, std::max(box.width(), box.height()));
     if (image.isNull())
         return noMaskFoundErr;
     if (!theRect || EmptyRect(theRect))
@@ -54,7 +57,7 @@ OSErr Plot(const Rect* theRect, IconAlignmentType align, IconTransformType trans
     PortPainter painter(CurrentPort());
     QPainter& p = painter.Painter();
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const QRect target = Placed(image, ToQRect(*theRect), align);
+    const QRect target = Placed(image, box, align);
     if ((transform & 0xFF) == kTransformDisabled || (transform & 0xFF) == kTransformOffline)
         p.setOpacity(0.5);
     p.drawImage(target, image);
