@@ -1,7 +1,9 @@
 #include "files/FileMessages.h"
 
+#include "drawing/InfoDialogs.h"
 #include "errors/BusyCursor.h"
 #include "files/ApplicationResources.h"
+#include "platform/Dialogs.h"
 
 #include <cstdio>
 
@@ -25,6 +27,12 @@ void ShowFileMessage(SInt16 item)
         gMessageHook(message);
         return;
     }
+    // The person is told in the message dialog; only when that dialog cannot be made (its
+    // resource is missing) does the message go to the standard error stream.
+    static const unsigned char kEmpty[1] = {0};
+    ParamText(message, kEmpty, kEmpty, kEmpty);
+    if (ShowOKDialog(kMessageDialogId) != 0)
+        return;
     std::fprintf(stderr, "Mirrorlane: %.*s (message %d of list %d)\n", int(message[0]),
         reinterpret_cast<const char*>(message + 1), int(item), int(kFileMessagesListId));
 }

@@ -1,6 +1,6 @@
 // The messages that file operations show: items of the application's string list 2001, put up
-// as a message dialog. The dialog is the toolbox's: the application installs a message hook
-// that shows it; without one the message is written to the standard error stream.
+// in the message dialog (4009). A hook takes the message instead (tests record it); when the
+// dialog cannot be made the message is written to the standard error stream.
 #pragma once
 
 #include "platform/Types.h"
