@@ -8,5 +8,5 @@
 // Running off the end of the folder is the normal way out; any other failure is reported.
 Boolean FindFileOfType(SInt16 vRefNum, SInt32 dirID, OSType type, OSType creator, FSSpec& spec);
 
-// Stores name in the specification, cut at a character boundary to the field's 63 bytes.
+// Stores name in the item specification, cut at a character boundary to the field's 63 bytes.
 void SetSpecName(FSSpec& spec, ConstStr255Param name);
