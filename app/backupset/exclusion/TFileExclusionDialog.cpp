@@ -3,6 +3,7 @@
 
 #include "application/ApplicationGlobals.h"
 #include "application/TEventLoop.h"
+#include "controls/ControlLifetime.h"
 #include "controls/TCheckBox.h"
 #include "drawing/SystemValues.h"
 #include "drawing/TextDrawing.h"
@@ -27,24 +28,6 @@
 #include "text/TTextService.h"
 
 namespace {
-
-
-template <typename T>
-T* MakeControl(SInt16 id, TWindow* window)
-{
-    auto* control = new T;
-    control->Init(id, window);
-    return control;
-}
-
-template <typename T>
-void FreeObject(T*& object)
-{
-    if (object) {
-        object->Free();
-        object = nullptr;
-    }
-}
 
 Rect ContentRect(WindowRef window)
 {
@@ -158,20 +141,20 @@ void TFileExclusionDialog::StoreSettings()
 
 void TFileExclusionDialog::Free()
 {
-    FreeObject(fOKButton);
-    FreeObject(fCancelButton);
-    FreeObject(fAddButton);
-    FreeObject(fRemoveButton);
-    FreeObject(fLabelsButton);
-    FreeObject(fAppsCheck);
-    FreeObject(fSetsCheck);
-    FreeObject(fInvisibleCheck);
-    FreeObject(fAliasesCheck);
-    FreeObject(fTypeList);
-    FreeObject(fPrefixField);
-    FreeObject(fSuffixField);
-    FreeObject(fDropTarget);
-    FreeObject(fToleranceMenu);
+    FreeControl(fOKButton);
+    FreeControl(fCancelButton);
+    FreeControl(fAddButton);
+    FreeControl(fRemoveButton);
+    FreeControl(fLabelsButton);
+    FreeControl(fAppsCheck);
+    FreeControl(fSetsCheck);
+    FreeControl(fInvisibleCheck);
+    FreeControl(fAliasesCheck);
+    FreeControl(fTypeList);
+    FreeControl(fPrefixField);
+    FreeControl(fSuffixField);
+    FreeControl(fDropTarget);
+    FreeControl(fToleranceMenu);
     TManualDialog::Free();
 }
 

@@ -15,16 +15,9 @@ void TFileExclusionDragAndDrop::InitForDialog(TFileExclusionDialog* dialog)
 
 void TFileExclusionDragAndDrop::TrackDrag(DragRef drag)
 {
-    if (!fCanAccept || !fDialog || !fDialog->fTypeList)
-        return;
     Point mouse{};
-    if (GetDragMouse(drag, &mouse, nullptr) != noErr)
+    if (!fCanAccept || !fDialog || !fDialog->fTypeList || !DragMouseInWindow(drag, &mouse))
         return;
-    GrafPtr saved = nullptr;
-    GetPort(&saved);
-    SetPortWindowPort(fDialog->fWindowRef);
-    GlobalToLocal(&mouse);
-    SetPort(saved);
     Rect target = fDialog->fTypeList->fViewRect;
     InsetRect(&target, 2, 2);
     if (!PtInRect(mouse, &target)) {

@@ -55,18 +55,23 @@ void TDragAndDrop::CheckDrag(DragRef)
     fCanAccept = false;
 }
 
-void TDragAndDrop::TrackDrag(DragRef drag)
+Boolean TDragAndDrop::DragMouseInWindow(DragRef drag, Point* local) const
 {
-    if (!fCanAccept || !fWindow || !fWindow->fWindowRef)
-        return;
-    Point mouse{};
-    if (GetDragMouse(drag, &mouse, nullptr) != noErr)
-        return;
+    if (!fWindow || !fWindow->fWindowRef || GetDragMouse(drag, local, nullptr) != noErr)
+        return false;
     GrafPtr saved = nullptr;
     GetPort(&saved);
     SetPortWindowPort(fWindow->fWindowRef);
-    GlobalToLocal(&mouse);
+    GlobalToLocal(local);
     SetPort(saved);
+    return true;
+}
+
+void TDragAndDrop::TrackDrag(DragRef drag)
+{
+    Point mouse{};
+    if (!fCanAccept || !DragMouseInWindow(drag, &mouse))
+        return;
     Rect port{};
     GetWindowPortBounds(fWindow->fWindowRef, &port);
     if (PtInRect(mouse, &port)) {

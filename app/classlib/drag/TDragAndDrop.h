@@ -32,6 +32,9 @@ public:
 
 protected:
     void HideHilite(DragRef drag);
+    // The drag's mouse in the coordinates of the window's port; false when the drag has no
+    // mouse or the object no window.
+    Boolean DragMouseInWindow(DragRef drag, Point* local) const;
 
 private:
     static OSErr TrackingRoutine(DragTrackingMessage message, WindowRef window, void* refCon,

@@ -22,13 +22,8 @@ const Rect* TMLDragAndDrop::BoxRect(SInt16 box) const
 SInt16 TMLDragAndDrop::BoxUnderMouse(DragRef drag) const
 {
     Point mouse{};
-    if (gRunState.backupRunning || GetDragMouse(drag, &mouse, nullptr) != noErr)
+    if (gRunState.backupRunning || !DragMouseInWindow(drag, &mouse))
         return kNoTargetBox;
-    GrafPtr saved = nullptr;
-    GetPort(&saved);
-    SetPortWindowPort(fWindow->fWindowRef);
-    GlobalToLocal(&mouse);
-    SetPort(saved);
     if (PtInRect(mouse, &Window()->sourceRect))
         return kSourceTargetBox;
     if (PtInRect(mouse, &Window()->destinationRect))

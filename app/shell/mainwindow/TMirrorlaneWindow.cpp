@@ -2,6 +2,7 @@
 
 #include "application/ApplicationGlobals.h"
 #include "application/MainWindowCalls.h"
+#include "controls/ControlLifetime.h"
 #include "drawing/VersionResource.h"
 #include "exclusion/FileExclusionDialog.h"
 #include "mainwindow/TChooseDestButton.h"
@@ -28,23 +29,6 @@ namespace {
 constexpr UInt8 kReturnKey = 13;
 constexpr UInt8 kEnterKey = 3;
 constexpr UInt8 kEscapeKeyCode = 53;
-
-template <typename T>
-T* MakeControl(SInt16 id, TWindow* window)
-{
-    auto* control = new T;
-    control->Init(id, window);
-    return control;
-}
-
-template <typename T>
-void FreeControl(T*& control)
-{
-    if (control) {
-        control->Free();
-        control = nullptr;
-    }
-}
 
 Boolean RunInProgress()
 {
