@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStandardPaths>
+
 #include <array>
 #include <fstream>
 #include <sstream>
@@ -249,3 +251,124 @@ TEST_P(OpenSets, MarkedSetsRunAndCloseAndTheActionFollowsOnlyWhenAllRan)
 
 INSTANTIATE_TEST_SUITE_P(Program, OpenSets, ::testing::ValuesIn(kCases),
     [](const ::testing::TestParamInfo<SetsCase>& c) { return std::string(c.param.name); });
+
+namespace {
+
+// An X server of the test's own (Xvfb); empty when Xvfb or xdotool is missing.
+class XServer {
+public:
+    XServer()
+    {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty()
+            || QStandardPaths::findExecutable("xdotool").isEmpty())
+            return;
+        for (int n = 90; n < 190 && fDisplay.isEmpty(); ++n) {
+            if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock")
+                || fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+                continue;
+            const QString display = ":" + QString::number(n);
+            fServer.start("Xvfb", {display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+            if (!fServer.waitForStarted())
+                return;
+            for (int waited = 0; waited < kStartWaitMs; waited += kPollMs) {
+                if (Ready(display)) {
+                    fDisplay = display;
+                    break;
+                }
+                if (fServer.waitForFinished(kPollMs))
+                    break;
+            }
+        }
+    }
+    ~XServer()
+    {
+        if (fServer.state() != QProcess::NotRunning) {
+            fServer.terminate();
+            fServer.waitForFinished();
+        }
+    }
+
+    const QString& Display() const { return fDisplay; }
+    QProcessEnvironment Environment(const QString& display = {}) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display.isEmpty() ? fDisplay : display);
+        return environment;
+    }
+
+private:
+    bool Ready(const QString& display) const
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(Environment(display));
+        tool.start("xdotool", {"getmouselocation"});
+        return tool.waitForFinished() && tool.exitStatus() == QProcess::NormalExit
+            && tool.exitCode() == 0;
+    }
+
+    QProcess fServer;
+    QString fDisplay;
+};
+
+} // namespace
+
+TEST(OpenSetsOnADisplay, CtrlHeldWhileTheDesktopOpensTheSetsOpensThemWithoutRunning)
+{
+    XServer x;
+    if (x.Display().isEmpty())
+        GTEST_SKIP() << "Xvfb and xdotool are needed";
+    ProgramUser user;
+    testsupport::TempDir folder;
+    const fs::path source = folder.Path() / "Source";
+    fs::create_directories(source);
+    std::ofstream(source / "diary.txt") << "Monday";
+    SetWriter writer;
+    ASSERT_TRUE(writer.Ready()) << "the application's resources are built";
+    std::array<fs::path, 3> documents;
+    QStringList arguments;
+    for (int i = 0; i < 3; ++i) {
+        documents[i] = folder.Path() / ("Set " + std::to_string(i + 1));
+        const fs::path destination = folder.Path() / ("Backup " + std::to_string(i + 1));
+        fs::create_directories(destination);
+        writer.Write(documents[i], source, destination, true);
+        arguments << QString::fromStdString(documents[i].string());
+    }
+    WritePreferences(user.PreferencesFolder(), kQuit);
+
+    // Ctrl is held on the display before the program exists, as when the person holds it in the
+    // file manager: no window of ours ever sees it go down. The X server lets the key go when
+    // the client that pressed it leaves, so one xdotool holds it for the whole test.
+    QProcess holder;
+    holder.setProcessEnvironment(x.Environment());
+    holder.start("xdotool", {"keydown", "ctrl", "sleep", "120", "keyup", "ctrl"});
+    ASSERT_TRUE(holder.waitForStarted());
+    QProcess program;
+    QProcessEnvironment environment = user.Environment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", x.Display());
+    program.setProcessEnvironment(environment);
+    program.start(Program(), arguments);
+    ASSERT_TRUE(program.waitForStarted(kStartWaitMs));
+    auto allOpen = [&] {
+        const std::vector<fs::path> held = OpenFilesOf(program.processId());
+        for (const fs::path& document : documents)
+            if (!Holds(held, document))
+                return false;
+        return true;
+    };
+    for (int waited = 0; waited < kStartWaitMs && !allOpen(); waited += kPollMs)
+        if (program.waitForFinished(kPollMs))
+            break;
+    const bool opened = allOpen();
+    // The quit request is taken after the documents' event is done: had the sets run, their
+    // last-run dates would be in the documents by then.
+    Terminate(program);
+    holder.kill();
+    holder.waitForFinished();
+    const std::string errors = program.readAllStandardError().toStdString();
+    ASSERT_TRUE(opened) << errors;
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    for (const fs::path& document : documents)
+        EXPECT_EQ(writer.LastRunDate(document), 0u) << document << errors;
+    EXPECT_FALSE(fs::exists(folder.Path() / "Backup 1" / "diary.txt"));
+}

@@ -16,6 +16,7 @@
 #include <QStyleHints>
 
 #include <ctime>
+#include <utility>
 
 using namespace toolbox;
 
@@ -137,7 +138,20 @@ OSErr PostEventRecord(const EventRecord& event)
 void GetKeys(KeyMap keys)
 {
     EventPump::Shared().Run(0);
-    InputState::Shared().FillKeyMap(reinterpret_cast<UInt8*>(keys));
+    auto* bytes = reinterpret_cast<UInt8*>(keys);
+    InputState::Shared().FillKeyMap(bytes);
+    // A modifier held before any of our windows had the keyboard (Ctrl held in the file manager
+    // while it hands us documents) reached no window as a key event: the display server is
+    // asked for the modifiers held now.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+    const std::pair<Qt::KeyboardModifier, UInt16> keysOf[] = {{Qt::ControlModifier, kVK_Command},
+        {Qt::ShiftModifier, kVK_Shift}, {Qt::AltModifier, kVK_Option},
+        {Qt::MetaModifier, kVK_Control}};
+    for (const auto& [modifier, keyCode] : keysOf)
+        if (held & modifier)
+            bytes[keyCode / 8] |= UInt8(1u << (keyCode % 8));
 }
 
 void GetMouse(Point* mouseLoc)
