@@ -58,6 +58,16 @@ fs::path BinaryDir()
     return FromEnvironment("MIRRORLANE_BINARY_DIR", MIRRORLANE_BINARY_DIR);
 }
 
+fs::path ScreenshotPath(const std::string& name)
+{
+    const char* write = std::getenv("MIRRORLANE_WRITE_SCREENSHOTS");
+    const fs::path folder = write && std::string(write) == "1" ? SourceDir() / "docs" / "images"
+                                                               : BinaryDir() / "screenshots";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return folder / name;
+}
+
 fs::path TestData(const std::string& relative)
 {
     return SourceDir().parent_path() / "shared" / "testdata" / relative;

@@ -28,6 +28,10 @@ private:
 std::filesystem::path SourceDir();
 // The build folder (where the compiled resource file and tools are).
 std::filesystem::path BinaryDir();
+// Where a test saves a picture of a window: docs/images of the source folder when
+// MIRRORLANE_WRITE_SCREENSHOTS is 1 (to refresh the user guide's pictures), otherwise a
+// screenshots folder of the build, so that a test run never changes the repository.
+std::filesystem::path ScreenshotPath(const std::string& name);
 // A file of the shared test data written by other programs, e.g. TestData("rsrc/empty.rsrc").
 std::filesystem::path TestData(const std::string& relative);
 // Reads a whole file; an empty string when it cannot be read.

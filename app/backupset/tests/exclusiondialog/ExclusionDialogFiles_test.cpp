@@ -202,7 +202,7 @@ namespace {
 
 QString ImagePath(const char* name)
 {
-    return QString::fromStdString((testsupport::SourceDir() / "docs" / "images" / name).string());
+    return QString::fromStdString(testsupport::ScreenshotPath(name).string());
 }
 
 // The pictures of the dialog and its sub-dialog in the documentation.

@@ -216,9 +216,8 @@ TEST_F(ScheduleDialogTest, PicturesOfBothDialogs)
     ASSERT_NE(list, nullptr);
     ClickRow(list, 0);
     list->Draw();
-    const auto images = testsupport::SourceDir() / "docs" / "images";
     EXPECT_TRUE(toolbox::testing::SaveWindowImage(list->fWindowRef,
-        QString::fromStdString((images / "scheduled-documents.png").string())));
+        QString::fromStdString(testsupport::ScreenshotPath("scheduled-documents.png").string())));
     PressKey(kReturnCharCode, kVK_Return);
 
     SetFront(set);
@@ -226,7 +225,7 @@ TEST_F(ScheduleDialogTest, PicturesOfBothDialogs)
     ASSERT_NE(dialog, nullptr);
     dialog->Draw();
     EXPECT_TRUE(toolbox::testing::SaveWindowImage(dialog->fWindowRef,
-        QString::fromStdString((images / "schedule-dialog.png").string())));
+        QString::fromStdString(testsupport::ScreenshotPath("schedule-dialog.png").string())));
 }
 
 namespace {

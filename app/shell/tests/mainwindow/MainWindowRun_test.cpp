@@ -89,9 +89,8 @@ void WatchTurn()
     case During::kScreenshot:
         if (!w.screenshotTaken && !gRunState.collecting && gRunState.itemsDone > 1) {
             w.window->Draw();
-            QDir().mkpath(QString::fromStdString((testsupport::SourceDir() / "docs" / "images").string()));
             w.screenshotTaken = toolbox::testing::SaveWindowImage(w.window->fWindowRef,
-                QString::fromStdString((testsupport::SourceDir() / "docs" / "images" / "mainwindow-running.png").string()));
+                QString::fromStdString(testsupport::ScreenshotPath("mainwindow-running.png").string()));
         }
         break;
     case During::kNothing:
@@ -144,7 +143,7 @@ TEST_P(MainWindowRunTest, RunsTheSetThroughTheWindow)
     if (c.during == During::kScreenshot) {
         window->Draw();
         EXPECT_TRUE(toolbox::testing::SaveWindowImage(window->fWindowRef,
-            QString::fromStdString((testsupport::SourceDir() / "docs" / "images" / "mainwindow-idle.png").string())));
+            QString::fromStdString(testsupport::ScreenshotPath("mainwindow-idle.png").string())));
     }
 
     gWatch = Watch{};

@@ -1,6 +1,6 @@
 // What the application menu, the Preferences command and the set commands show, drawn offscreen
 // as a person would see it. With MIRRORLANE_WRITE_SCREENSHOTS=1 the pictures replace those of
-// the user guide in docs/images; otherwise they go to a temporary folder.
+// the user guide in docs/images; otherwise they go to the build's screenshots folder.
 #include "MenuFixture.h"
 
 #include "about/TMirrorlaneAboutWindow.h"
@@ -27,11 +27,7 @@ class Screenshots : public MenuTest {
 protected:
     QString PicturePath(const char* name)
     {
-        const char* write = std::getenv("MIRRORLANE_WRITE_SCREENSHOTS");
-        const fs::path folder = write && std::string(write) == "1"
-            ? testsupport::SourceDir() / "docs" / "images"
-            : fPictures.Path();
-        return QString::fromStdString((folder / name).string());
+        return QString::fromStdString(testsupport::ScreenshotPath(name).string());
     }
 
     // The next modal dialog is drawn and saved, then answered with `answer`; returns whether a
@@ -50,7 +46,6 @@ protected:
             });
     }
 
-    testsupport::TempDir fPictures;
     bool fSaved = false;
 };
 
