@@ -177,14 +177,21 @@ Handle TScheduledDocumentsDialog::SelectedSchedule()
     return schedules->GetSchedule(UInt32(cell.v));
 }
 
+Boolean TScheduledDocumentsDialog::SelectedRecord(ScheduleRecord& record)
+{
+    Handle schedule = SelectedSchedule();
+    if (!schedule)
+        return false;
+    ReadSchedule(schedule, record);
+    return true;
+}
+
 void TScheduledDocumentsDialog::WeekdaysText(StringPtr text)
 {
     text[0] = 0;
-    Handle schedule = SelectedSchedule();
-    if (!schedule)
-        return;
     ScheduleRecord record;
-    ReadSchedule(schedule, record);
+    if (!SelectedRecord(record))
+        return;
     Str255 separator;
     GetIndString(separator, kScheduleStringsId, kDaySeparatorItem);
     Boolean any = false;
@@ -205,21 +212,17 @@ void TScheduledDocumentsDialog::WeekdaysText(StringPtr text)
 void TScheduledDocumentsDialog::TimeText(StringPtr text)
 {
     text[0] = 0;
-    if (Handle schedule = SelectedSchedule()) {
-        ScheduleRecord record;
-        ReadSchedule(schedule, record);
+    ScheduleRecord record;
+    if (SelectedRecord(record))
         TimeString(record.timeOfDay, false, text);
-    }
 }
 
 void TScheduledDocumentsDialog::ActionText(StringPtr text)
 {
     text[0] = 0;
-    Handle schedule = SelectedSchedule();
-    if (!schedule)
-        return;
     ScheduleRecord record;
-    ReadSchedule(schedule, record);
+    if (!SelectedRecord(record))
+        return;
     if (record.afterRunAction >= kAfterRunNothing && record.afterRunAction <= kAfterRunShutDown)
         GetIndString(text, kScheduleStringsId, SInt16(record.afterRunAction + kFirstActionTextItem + 1));
 }
@@ -227,11 +230,9 @@ void TScheduledDocumentsDialog::ActionText(StringPtr text)
 void TScheduledDocumentsDialog::StateText(StringPtr text)
 {
     text[0] = 0;
-    Handle schedule = SelectedSchedule();
-    if (!schedule)
-        return;
     ScheduleRecord record;
-    ReadSchedule(schedule, record);
+    if (!SelectedRecord(record))
+        return;
     ControlResourceTitle(record.isActive ? kActiveControlId : kInactiveControlId, text);
 }
 

@@ -7,6 +7,7 @@
 // dialog is touched after the dialog is gone.
 #pragma once
 
+#include "schedules/ScheduleRecord.h"
 #include "windows/TManualDialog.h"
 
 class TScheduledDocumentsList;
@@ -46,6 +47,8 @@ public:
 private:
     // The selected row's schedule, or null.
     Handle SelectedSchedule();
+    // The selected schedule's record; false without a selection.
+    Boolean SelectedRecord(ScheduleRecord& record);
     void FillList();
     void DrawCaptions(SInt16 left);
     void DrawDetails(SInt16 left);
